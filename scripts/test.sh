@@ -1,0 +1,10 @@
+#!/bin/sh
+# Builds Gerolan and runs every test. With --sanitize, builds with ASan and UBSan in build-sanitize.
+set -e
+cd "$(dirname "$0")/.."
+sh scripts/install-deps.sh
+build=build type=Release flags=""
+if [ "${1:-}" = "--sanitize" ]; then build=build-sanitize type=Debug flags="-DGEROLAN_SANITIZE=ON -DGEROLAN_BENCH=OFF"; fi
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=$type $flags
+cmake --build "$build" -j "$(nproc)"
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
