@@ -1,0 +1,25 @@
+// Geometry of the Fellows shaper cutter and of its generating mesh with the internal wheel.
+#pragma once
+
+#include "core/GearPairState.h"
+
+namespace gerolan {
+
+// d0, da0, db0, u02, alfaa0, then the tip geometry, space angle and generating mesh (only when z0 > 0).
+void cutterBaseData(GearPairState& s);
+// sa0, betaa0, san0 and, for a rounded tip, the form point (dC0, alfaC0, dFa0, alfaFa0, sFa0, ca0).
+void cutterTipGeometry(GearPairState& s);
+// The form point of a rounded tip (refreshCutterBase, dC0, alfaC0, dFa0, ca0), when the critical sums allow it.
+void cutterFormPoint(GearPairState& s);
+// etaTip0: half space-width angle of the cutter at its tip or at its form point.
+void cutterSpaceAngle(GearPairState& s);
+// alfaw0, a0 and dw0 of cutter and wheel in generation.
+void generatingMesh(GearPairState& s);
+// Cutter base values for the full-rounding search and the form point (also df2 and the tip diameters).
+void refreshCutterBase(GearPairState& s);
+// The rounding factor at which the two tip roundings meet: sets rhoa0*, rhoa0, fullyRounded0.
+void fullRoundingRadius(GearPairState& s);
+// The full-rounding factor without keeping it (for the cutter window's limit).
+double fullRoundingFactor(GearPairState& s);
+
+} // namespace gerolan
