@@ -165,6 +165,18 @@ struct GearPairState {
     double pixPerMm = 0;
     std::int32_t pixOriginX = 0, pixOriginY = 0;
     std::uint8_t savingData = 0;
+
+    // --- Generated contour of one tooth in its own frame ---
+    // [side][point]: side 0 is side 1 (the mirror), side 1 is side 2 (computed, x > 0 on the
+    // flank); point 0 is point 1 of the description, from the root towards the tip.
+    double genInvX[2][201] = {}, genInvY[2][201] = {};
+    double genFilX[2][201] = {}, genFilY[2][201] = {};
+    double genChamX[2][25] = {}, genChamY[2][25] = {};
+    double genProtX[2][25] = {}, genProtY[2][25] = {};
+    // 1 while the wheel is generated and placed, 0 for the pinion.
+    std::uint8_t placingWheel = 0;
+    // Tells the re-spacing that the protuberance curve of the current gear is meant.
+    std::uint8_t respacingProtuberance = 0;
 };
 
 // True when the wheel is internal and has as many teeth as the pinion (the coaxial pair).
