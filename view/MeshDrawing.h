@@ -1,0 +1,25 @@
+// The mesh picture: frames, circles, line of action, the zone of contact and the dots of the placed teeth.
+#pragma once
+
+#include <cstdint>
+
+#include "core/GearPairState.h"
+#include "view/Canvas.h"
+
+namespace gerolan {
+
+// A model point (mm, pinion centre, +y to the wheel) at its pixel: x right, y down, ties to even.
+PixelPoint modelToPixel(const GearPairState& s, double x, double y);
+
+// A contour point as a 3 x 3 pixel dot.
+void pointDot(Canvas& canvas, int x, int y);
+// A circle by centre and radius in pixels, skipped when its bounding box would not fit the canvas.
+void guardedCircle(Canvas& canvas, std::int64_t cx, std::int64_t cy, std::int64_t radius);
+
+void drawExternalFrame(const GearPairState& s, Canvas& canvas);
+void drawInternalFrame(const GearPairState& s, Canvas& canvas);
+void drawPinionCircles(const GearPairState& s, Canvas& canvas);
+// Follows the tracked contact point, then draws the zone of contact and its contact lines.
+void drawContactZone(GearPairState& s, Canvas& canvas);
+
+} // namespace gerolan
