@@ -1,0 +1,87 @@
+// The "Backlash input" help window: the three ways of making backlash and what each changes.
+#include "view/ui/HelpVule.h"
+
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace gerolan {
+
+namespace {
+
+const char* const kBacklashHelp[] = {
+    "",
+    "  In this window the method of creating the demanded backlash is chosen.",
+    "  There are three ways:",
+    "",
+    "    1)   Direct input of backlash - teeth weakening",
+    "    2)   Backlash by an extra Addendum Modification Coefficient (AMC)",
+    "    3)   Backlash by wheels shifting",
+    "",
+    "  1) Direct input of backlash",
+    "     The way of weakening must be chosen. The meshing parameters do not",
+    "     change. When the backlash is made by regrinding of gears with a",
+    "     protuberance or with chamfered tips, the meshing parameters change",
+    "     (the involute is lengthened) and a notch is formed at the root",
+    "     (not necessarily for a protuberance gear).",
+    "       a) To weaken both wheels same (half-and-half)",
+    "       b) To weaken only pinion",
+    "       c) To weaken only wheel",
+    "",
+    "  2) Backlash by an extra AMC (centre distance constant)",
+    "     An internal calculation relates the needed sum xsuma to the",
+    "     backlash jn; both may be changed freely. The sum xsuma with backlash",
+    "     is smaller than without it. The working pressure angle alfawt and",
+    "     the working centre distance 'a' of the zero-backlash pair stay",
+    "     unchanged.",
+    "",
+    "  3) Backlash by wheels shifting (x constant)",
+    "     An internal calculation relates the new working centre distance",
+    "     after shifting to the backlash jn; both may be changed freely.",
+    "     The centre distance 'a' and the pressure angle alfawt grow.",
+    "     The working centre distance of the zero-backlash pair is shown",
+    "     in the upper right corner of the window.",
+    "",
+    "  Note:",
+    "     With the methods 2) and 3) the tip clearances caP1,2 grow, so the",
+    "     tip diameters may usefully be increased (with regard to the tool).",
+    "     The sum of the addendum modification coefficients is then held",
+    "     constant: a changed x1 or x2 recomputes the other one, and the",
+    "     green strip beside the x1 and x2 inputs marks this state.",
+    "",
+};
+
+} // namespace
+
+TForm7::TForm7(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName("Form7");
+    setWindowTitle("Help");
+    setFixedSize(697, 624);
+
+    auto* heading = new QLabel("Backlash input", this);
+    heading->setObjectName("Label1");
+    QFont bold = heading->font();
+    bold.setPixelSize(16);
+    bold.setBold(true);
+    heading->setFont(bold);
+    heading->setGeometry(9, 4, 679, 24);
+
+    auto* memo = new QPlainTextEdit(this);
+    memo->setObjectName("Memo1");
+    memo->setReadOnly(true);
+    QFont courier = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    courier.setPixelSize(13);
+    memo->setFont(courier);
+    QStringList lines;
+    for (const char* line : kBacklashHelp) lines << QString::fromUtf8(line);
+    memo->setPlainText(lines.join('\n'));
+    memo->setGeometry(9, 28, 679, 590);
+}
+
+void TForm7::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) close();
+    QWidget::keyReleaseEvent(event);
+}
+
+} // namespace gerolan
