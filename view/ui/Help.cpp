@@ -1,10 +1,6 @@
 // The "Drawing rules" help window: the view keys, the point counts and the data file.
 #include "view/ui/Help.h"
 
-#include <QFontDatabase>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QPlainTextEdit>
 
 namespace gerolan {
 
@@ -50,37 +46,17 @@ const char* const kDrawingRules[] = {
     " ",
 };
 
+QFont headingFont() {
+    QFont font("Times New Roman");
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(16);
+    font.setBold(true);
+    return font;
+}
+
 } // namespace
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
-    setObjectName("Form2");
-    setWindowTitle("Help");
-    setFixedSize(310, 514);
-
-    auto* heading = new QLabel("Drawing rules", this);
-    heading->setObjectName("Label1");
-    QFont serif("Times New Roman");
-    serif.setStyleHint(QFont::Serif);
-    serif.setPixelSize(16);
-    serif.setBold(true);
-    heading->setFont(serif);
-    heading->setGeometry(8, 4, 294, 24);
-
-    auto* memo = new QPlainTextEdit(this);
-    memo->setObjectName("Memo1");
-    memo->setReadOnly(true);
-    QFont courier = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    courier.setPixelSize(13);
-    memo->setFont(courier);
-    QStringList lines;
-    for (const char* line : kDrawingRules) lines << QString::fromUtf8(line);
-    memo->setPlainText(lines.join('\n'));
-    memo->setGeometry(4, 28, 303, 483);
-}
-
-void TForm2::keyReleaseEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) close();
-    QWidget::keyReleaseEvent(event);
-}
+TForm2::TForm2()
+    : HelpWindow({"Form2", QSize(310, 514), "Drawing rules", headingFont(), QRect(8, 4, 294, 24), QRect(4, 28, 303, 483)}, kDrawingRules) {}
 
 } // namespace gerolan

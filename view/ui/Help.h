@@ -1,17 +1,13 @@
 // The "Drawing rules" help window: the view keys, the point counts and the data file.
 #pragma once
 
-#include <QWidget>
+#include "view/ui/HelpWindow.h"
 
 namespace gerolan {
 
-class TForm2 final : public QWidget {
-    Q_OBJECT
+class TForm2 final : public HelpWindow {
 public:
-    explicit TForm2(QWidget* parent = nullptr);
-
-protected:
-    void keyReleaseEvent(QKeyEvent* event) override;  // FormKeyUp: Esc closes
+    TForm2();
 };
 
 } // namespace gerolan

@@ -1,10 +1,6 @@
 // The "Backlash input" help window: the three ways of making backlash and what each changes.
 #include "view/ui/HelpVule.h"
 
-#include <QFontDatabase>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QPlainTextEdit>
 
 namespace gerolan {
 
@@ -52,36 +48,16 @@ const char* const kBacklashHelp[] = {
     "",
 };
 
+QFont headingFont() {
+    QFont font;
+    font.setPixelSize(16);
+    font.setBold(true);
+    return font;
+}
+
 } // namespace
 
-TForm7::TForm7(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint) {
-    setObjectName("Form7");
-    setWindowTitle("Help");
-    setFixedSize(697, 624);
-
-    auto* heading = new QLabel("Backlash input", this);
-    heading->setObjectName("Label1");
-    QFont bold = heading->font();
-    bold.setPixelSize(16);
-    bold.setBold(true);
-    heading->setFont(bold);
-    heading->setGeometry(9, 4, 679, 24);
-
-    auto* memo = new QPlainTextEdit(this);
-    memo->setObjectName("Memo1");
-    memo->setReadOnly(true);
-    QFont courier = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    courier.setPixelSize(13);
-    memo->setFont(courier);
-    QStringList lines;
-    for (const char* line : kBacklashHelp) lines << QString::fromUtf8(line);
-    memo->setPlainText(lines.join('\n'));
-    memo->setGeometry(9, 28, 679, 590);
-}
-
-void TForm7::keyReleaseEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) close();
-    QWidget::keyReleaseEvent(event);
-}
+TForm7::TForm7()
+    : HelpWindow({"Form7", QSize(697, 624), "Backlash input", headingFont(), QRect(9, 4, 679, 24), QRect(9, 28, 679, 590)}, kBacklashHelp) {}
 
 } // namespace gerolan

@@ -1,17 +1,13 @@
 // The "Backlash input" help window: the three ways of making backlash and what each changes.
 #pragma once
 
-#include <QWidget>
+#include "view/ui/HelpWindow.h"
 
 namespace gerolan {
 
-class TForm7 final : public QWidget {
-    Q_OBJECT
+class TForm7 final : public HelpWindow {
 public:
-    explicit TForm7(QWidget* parent = nullptr);
-
-protected:
-    void keyReleaseEvent(QKeyEvent* event) override;  // FormKeyUp: Esc closes
+    TForm7();
 };
 
 } // namespace gerolan
