@@ -21,6 +21,10 @@ bool validateBacklash(GearPairState& s, std::string_view text);
 bool validateExtraAmc(GearPairState& s, std::string_view text);
 void commit(GearPairState& s);
 
+// The equal-tooth internal pair meshes at a right working pressure angle: alfawt = alfawtNew = pi/2
+// (nothing happens for any other pair).
+void holdEqualToothRightAngle(GearPairState& s);
+
 // Choosing a method in the backlash window (resets first when coming from another method).
 void chooseMethod(GearPairState& s, BacklashMethod method);
 
