@@ -24,6 +24,8 @@ std::string fixed(double value, int decimals, int width) {
     char buffer[512];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     std::string digits = ec == std::errc() ? std::string(buffer, end) : std::string("overflow");
+    // A value that rounds to zero is shown without a sign.
+    if (digits.front() == '-' && digits.find_first_not_of("-0.") == std::string::npos) digits.erase(0, 1);
     if (static_cast<int>(digits.size()) < width) digits.insert(0, static_cast<std::size_t>(width) - digits.size(), ' ');
     return digits;
 }

@@ -15,6 +15,9 @@ TEST(Fixed, RightAlignsWithTheGivenDecimals) {
     EXPECT_EQ(fixed(1.5, 3, 7), "  1.500");
     EXPECT_EQ(fixed(-0.25, 12, 14), "-0.250000000000");
     EXPECT_EQ(fixed(20.5, 1), "20.5");
+    EXPECT_EQ(fixed(-1e-11, 3, 4), "0.000");
+    EXPECT_EQ(fixed(-0.0, 4), "0.0000");
+    EXPECT_EQ(fixed(-0.0006, 3), "-0.001");
 }
 
 TEST(ReadNumber, AcceptsOnlyWholeFiniteNumbers) {
