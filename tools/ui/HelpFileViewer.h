@@ -1,0 +1,25 @@
+// A small viewer for the program's help file: shows the section of one context number.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+namespace gerolan {
+
+class HelpFileViewer final : public QDialog {
+public:
+    HelpFileViewer();
+
+    // Opens the file (beside the program) at the context; false when it cannot be read or has
+    // no such context.
+    bool open(const QString& fileName, int context);
+    QString shownText() const;
+
+private:
+    class QPlainTextEdit* text_;
+};
+
+// The section of one context ("@context N title" up to the next "@context") of a help text.
+QString helpSection(const QString& helpText, int context);
+
+} // namespace gerolan
