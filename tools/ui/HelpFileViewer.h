@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QString>
 
+class QPlainTextEdit;
+
 namespace gerolan {
 
 class HelpFileViewer final : public QDialog {
@@ -16,7 +18,7 @@ public:
     QString shownText() const;
 
 private:
-    class QPlainTextEdit* text_;
+    QPlainTextEdit* text_;
 };
 
 // The section of one context ("@context N title" up to the next "@context") of a help text.
