@@ -80,7 +80,10 @@ TEST_F(CutterWindow, TeethNumberMustStayBelowTheWheel) {
             EXPECT_EQ(cs.inputError, 1);
             EXPECT_EQ(caseView.repaints, 0);
         } else {
-            EXPECT_TRUE(caseView.messages.empty());
+            // The recompute may report on an extreme cutter; the teeth number itself is not refused.
+            for (const Case& refusal : cases)
+                if (refusal.message)
+                    for (const std::string& message : caseView.texts()) EXPECT_NE(message, refusal.message);
             EXPECT_EQ(cs.z0, std::stod(c.text));
             EXPECT_EQ(cs.inputError, 0);
             EXPECT_EQ(caseView.repaints, 1);
