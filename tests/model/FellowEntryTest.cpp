@@ -81,9 +81,11 @@ TEST_F(CutterWindow, TeethNumberMustStayBelowTheWheel) {
             EXPECT_EQ(caseView.repaints, 0);
         } else {
             // The recompute may report on an extreme cutter; the teeth number itself is not refused.
-            for (const Case& refusal : cases)
-                if (refusal.message)
-                    for (const std::string& message : caseView.texts()) EXPECT_NE(message, refusal.message);
+            for (const std::string& message : caseView.texts()) {
+                for (const Case& refusal : cases) {
+                    if (refusal.message) EXPECT_NE(message, refusal.message);
+                }
+            }
             EXPECT_EQ(cs.z0, std::stod(c.text));
             EXPECT_EQ(cs.inputError, 0);
             EXPECT_EQ(caseView.repaints, 1);
