@@ -83,7 +83,8 @@ TEST_F(CutterWindow, TeethNumberMustStayBelowTheWheel) {
             // The recompute may report on an extreme cutter; the teeth number itself is not refused.
             for (const std::string& message : caseView.texts()) {
                 for (const Case& refusal : cases) {
-                    if (refusal.message) EXPECT_NE(message, refusal.message);
+                    if (!refusal.message) continue;
+                    EXPECT_NE(message, refusal.message);
                 }
             }
             EXPECT_EQ(cs.z0, std::stod(c.text));
