@@ -241,7 +241,7 @@ double trochoidCrossing(GearPairState& s, int gear) {
     if (!negative(Q(v))) return 0;
     const std::optional<double> crossing = narrowCrossing(Q, u, v);
     if (!crossing || !(*crossing > 0.01)) return 0;
-    Q(*crossing);
+    trochoid.residual(*crossing);  // places the trochoid point at the crossing
     return trochoid.diameter();
 }
 

@@ -65,6 +65,7 @@ TEST_F(ProtuberanceAngle, FailuresSayNoSolutionAndKeepTheEquivalentRack) {
         {"crest radius so large that the crest centre crosses the tool axis", 1.0, 0.75, 0.05},
         {"start point inside the crest rounding", 0.38, 1.0, 0.05},
         {"size beyond the limit of a sharp crest", 0.0, 0.75, 0.2},
+        {"start point on the very tip of a sharp crest, no size", 0.0, 1.25, 0.0},
     };
     for (const Case& c : cases) {
         view.controlTexts.clear();
