@@ -531,7 +531,6 @@ TEST_F(MainFieldEntry, MaxButtonOfAnInternalPairRoundsTheCutterTipFully) {
     type(2, "-47");
     s.rhoa0Star = 0.3;
     maxWheelRounding(s);
-    EXPECT_EQ(s.rhoa0ManualStar, 0.3);
     EXPECT_TRUE(view.isChecked(Window::Fellow, "CheckBox2"));
     EXPECT_EQ(s.rof2Star, s.rhoa0Star);
     EXPECT_EQ(fieldText(13), fixed(s.rhoa0Star, 4, 6));

@@ -76,9 +76,15 @@ TEST_F(RefreshCycle, LabelsAfterARefreshShowTheCentreDistanceInUse) {
 }
 
 TEST_F(RefreshCycle, WorkingAngleLabelInDegreesMinutesSeconds) {
+    // Outside the method Direct the angle in use is kept as it is.
+    s.method = BacklashMethod::ExtraAmc;
+    s.alfawtUsed = 20.5 * kPi / 180;
     s.dmsMode = 1;
     refreshAfter(19);
-    EXPECT_EQ(mainText("Label45"), "= 20° 0' ");
+    EXPECT_EQ(mainText("Label45"), "= 20° 30' ");
+    s.dmsMode = 0;
+    refreshAfter(19);
+    EXPECT_EQ(mainText("Label45"), "= 20.5000 [°]");
 }
 
 TEST_F(RefreshCycle, OnlyTheBasicGeometryFieldsResetTheBacklash) {
