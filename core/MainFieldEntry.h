@@ -22,4 +22,10 @@ void maxWheelRounding(GearPairState& s);   // Button8Click
 void equivalentSpurPair(GearPairState& s); // Button10Click
 void angleFormClicked(GearPairState& s, bool dms);  // RadioButton1Click
 
+// The cutter of an internal pair takes its tip rounding from rof2* (the wheel root rounding),
+// then the recompute runs and the Fellows cutter window follows.
+void wheelRootRoundingOfInternalPair(GearPairState& s);
+// Entries 1..200 of both sides of the generated involute and fillet points set to 0.
+void clearGeneratedPoints(GearPairState& s);
+
 } // namespace gerolan

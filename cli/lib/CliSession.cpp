@@ -1,0 +1,155 @@
+// One run of the command-line program: the start of the program, each setting through its window, the closing OKs.
+#include "cli/lib/CliSession.h"
+
+#include <string_view>
+
+#include "core/FellowEntry.h"
+#include "core/MainFieldEntry.h"
+#include "core/StartUp.h"
+#include "core/ToolsEntry.h"
+#include "tools/BacklashWindowRules.h"
+
+namespace gerolan {
+
+namespace {
+
+// The radio buttons of the backlash window: methods 1..3, weakenings 4..6, technologies 7..8.
+int methodButton(BacklashMethod method) { return 1 + static_cast<int>(method); }
+int weakeningButton(Weakening weakening) { return 4 + static_cast<int>(weakening); }
+int technologyButton(BacklashTechnology technology) { return 7 + static_cast<int>(technology); }
+
+} // namespace
+
+CliSession::CliSession(std::ostream& err) : err_(err), view_(err) {
+    s_.view = &view_;
+    view_.playBacklashWindow = [this] { playBacklashWindow(); };
+    createMainWindow(s_);
+    backlashWindowCreated(s_);
+    toolsWindowCreated(s_);
+}
+
+bool CliSession::apply(const Member& member, const std::string& value) {
+    switch (member.entry) {
+    case MemberEntry::MainField: return enterMainField(member, value);
+    case MemberEntry::ToolsField:
+    case MemberEntry::ToolsAngleField:
+    case MemberEntry::ToolsCheckBox: return enterToolsControl(member, value);
+    case MemberEntry::FellowField:
+    case MemberEntry::FellowCheckBox: return enterFellowControl(member, value);
+    case MemberEntry::BacklashChoice: chooseForBacklashWindow(member, value); return true;
+    case MemberEntry::None: return false;
+    }
+    return false;
+}
+
+// The field gets the focus with its old text, the value is typed, and the field is left.
+bool CliSession::enterMainField(const Member& member, const std::string& value) {
+    view_.active = Window::Main;
+    fieldEnter(s_, member.field);
+    view_.setText(Window::Main, member.control, value);
+    if (member.field == 21) backlashText_ = value;
+    backlashRefused_ = false;
+    const EntryWatch watch(view_);
+    fieldExit(s_);
+    return !watch.refused(s_, Window::Main, member.control) && !backlashRefused_;
+}
+
+bool CliSession::enterToolsControl(const Member& member, const std::string& value) {
+    view_.active = Window::Tools;
+    if (!toolsOpen_) {
+        toolsWindowShown(s_);
+        toolsOpen_ = true;
+    }
+    const EntryWatch watch(view_);
+    if (member.entry == MemberEntry::ToolsCheckBox) {
+        view_.setChecked(Window::Tools, member.control, value == "1");
+        toolsCheckBoxClicked(s_, member.control);
+    } else {
+        if (member.entry == MemberEntry::ToolsAngleField) toolsAngleFieldEnter(s_, member.control);
+        view_.setText(Window::Tools, member.control, value);
+        toolsFieldEntry(s_, member.control);
+    }
+    view_.active = Window::Main;
+    return !watch.refused(s_, Window::Tools, member.control);
+}
+
+bool CliSession::enterFellowControl(const Member& member, const std::string& value) {
+    view_.active = Window::Fellow;
+    if (!fellowOpen_) {
+        fellowWindowShown(s_);
+        fellowOpen_ = true;
+    }
+    const EntryWatch watch(view_);
+    if (member.entry == MemberEntry::FellowCheckBox) {
+        view_.setChecked(Window::Fellow, member.control, value == "1");
+        fellowFullyRoundedClicked(s_, value == "1");
+    } else {
+        view_.setText(Window::Fellow, member.control, value);
+        if (member.field == 1) fellowTeethEntry(s_);
+        if (member.field == 2) fellowShiftEntry(s_);
+        if (member.field == 3) fellowRoundingEntry(s_);
+    }
+    view_.active = Window::Main;
+    return !watch.refused(s_, Window::Fellow, member.control);
+}
+
+void CliSession::chooseForBacklashWindow(const Member& member, const std::string& value) {
+    if (std::holds_alternative<BacklashMethod GearPairState::*>(member.pointer)) {
+        if (const auto method = methodNamed(value)) method_ = *method;
+    } else if (std::holds_alternative<Weakening GearPairState::*>(member.pointer)) {
+        if (const auto weakening = weakeningNamed(value)) weakening_ = *weakening;
+    } else if (const auto technology = technologyNamed(value)) {
+        technology_ = *technology;
+    }
+}
+
+void CliSession::selectRadioButton(int chosen, int first, int last) {
+    for (int button = first; button <= last; ++button)
+        view_.setChecked(Window::Backlash, "RadioButton" + std::to_string(button), button == chosen);
+}
+
+// The backlash window as a user works it: pick the method, weakening and technology, type the
+// same backlash into its field, press Ok.
+void CliSession::playBacklashWindow() {
+    const Window opener = view_.active;
+    view_.active = Window::Backlash;
+    backlashWindowShown(s_);
+    selectRadioButton(methodButton(method_), 1, 3);
+    backlashMethodClicked(s_, method_);
+    selectRadioButton(weakeningButton(weakening_), 4, 6);
+    backlashWeakeningClicked(s_, weakening_);
+    selectRadioButton(technologyButton(technology_), 7, 8);
+    backlashTechnologyClicked(s_, technology_);
+    view_.setText(Window::Backlash, "Edit3", backlashText_);
+    const EntryWatch watch(view_);
+    backlashEntry(s_);
+    if (watch.refused(s_, Window::Backlash, "Edit3")) {
+        backlashRefused_ = true;
+    } else if (!backlashOkClicked(s_)) {
+        backlashRefused_ = true;
+        if (!watch.complained()) err_ << "gerolan-cli: the backlash window does not close with Ok\n";
+    }
+    view_.active = opener;
+}
+
+bool CliSession::finish() {
+    if (toolsOpen_) {
+        view_.active = Window::Tools;
+        const bool closed = toolsOkClicked(s_);
+        view_.active = Window::Main;
+        if (!closed) {
+            err_ << "gerolan-cli: the tools window stays open: a protuberance has no solution\n";
+            return false;
+        }
+        toolsOpen_ = false;
+    }
+    if (fellowOpen_) {
+        view_.active = Window::Fellow;
+        fellowOkClicked(s_);
+        view_.active = Window::Main;
+        fellowOpen_ = false;
+    }
+    return true;
+}
+
+} // namespace gerolan

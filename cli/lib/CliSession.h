@@ -1,0 +1,51 @@
+// One run of the command-line program: the start of the program, each setting through its window, the closing OKs.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "cli/lib/CliView.h"
+#include "cli/lib/MemberTable.h"
+#include "core/GearPairState.h"
+
+namespace gerolan {
+
+class CliSession {
+public:
+    // Starts the program: a fresh pair record, the main window's creation, then the other windows'.
+    explicit CliSession(std::ostream& err);
+    CliSession(const CliSession&) = delete;
+    CliSession& operator=(const CliSession&) = delete;
+
+    // Applies one value as a user types it into the member's control and leaves it (or clicks
+    // the box, or picks the radio button). False when the program refused it.
+    bool apply(const Member& member, const std::string& value);
+    // Closes the windows that the settings opened with their OK. False when one stays open.
+    bool finish();
+
+    const GearPairState& state() const { return s_; }
+    const CliView& view() const { return view_; }
+
+private:
+    bool enterMainField(const Member& member, const std::string& value);
+    bool enterToolsControl(const Member& member, const std::string& value);
+    bool enterFellowControl(const Member& member, const std::string& value);
+    void chooseForBacklashWindow(const Member& member, const std::string& value);
+    void playBacklashWindow();
+    void selectRadioButton(int chosen, int first, int last);
+
+    std::ostream& err_;
+    CliView view_;
+    GearPairState s_;
+
+    // What the backlash window picks when a backlash opens it.
+    BacklashMethod method_ = BacklashMethod::Direct;
+    Weakening weakening_ = Weakening::Both;
+    BacklashTechnology technology_ = BacklashTechnology::WidenCutter;
+    std::string backlashText_;
+    bool backlashRefused_ = false;
+    bool toolsOpen_ = false;
+    bool fellowOpen_ = false;
+};
+
+} // namespace gerolan

@@ -1,0 +1,132 @@
+// The command line of gerolan-cli: its arguments, its usage text and one whole run.
+#include "cli/lib/CommandLine.h"
+
+#include "cli/lib/CliSession.h"
+#include "cli/lib/Report.h"
+
+namespace gerolan {
+
+namespace {
+
+bool isCheckBox(const Member& member) {
+    return member.entry == MemberEntry::ToolsCheckBox || member.entry == MemberEntry::FellowCheckBox;
+}
+
+bool choiceKnown(const Member& member, std::string_view value) {
+    if (std::holds_alternative<BacklashMethod GearPairState::*>(member.pointer)) return methodNamed(value).has_value();
+    if (std::holds_alternative<Weakening GearPairState::*>(member.pointer)) return weakeningNamed(value).has_value();
+    return technologyNamed(value).has_value();
+}
+
+// NAME=VALUE of one --set; the value's text is judged later by the entry rules, except for
+// the boxes (0 or 1) and the choices (their names).
+std::optional<Setting> parseSetting(std::string_view text, std::string& problem) {
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos) {
+        problem = "--set needs NAME=VALUE, got \"" + std::string(text) + "\"";
+        return std::nullopt;
+    }
+    const std::string_view name = text.substr(0, equals);
+    const std::string_view value = text.substr(equals + 1);
+    const Member* member = findMember(name);
+    if (member == nullptr || member->entry == MemberEntry::None) {
+        problem = "unknown name \"" + std::string(name) + "\"";
+        return std::nullopt;
+    }
+    if (isCheckBox(*member) && value != "0" && value != "1") {
+        problem = std::string(name) + " takes 0 or 1";
+        return std::nullopt;
+    }
+    if (member->entry == MemberEntry::BacklashChoice && !choiceKnown(*member, value)) {
+        problem = std::string(name) + " takes one of " + choiceNames(*member);
+        return std::nullopt;
+    }
+    return Setting{member, std::string(value)};
+}
+
+std::string namesOf(MemberEntry first, MemberEntry last) {
+    std::string line;
+    for (const Member& member : memberTable()) {
+        if (member.entry < first || member.entry > last) continue;
+        line += ' ';
+        line += member.name;
+        if (isCheckBox(member)) line += "=0|1";
+        if (member.entry == MemberEntry::BacklashChoice) {
+            line += '=';
+            line += choiceNames(member);
+        }
+    }
+    return line;
+}
+
+} // namespace
+
+std::optional<Arguments> parseArguments(const std::vector<std::string_view>& args, std::string& problem) {
+    Arguments parsed;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (arg == "--report") {
+            parsed.report = true;
+        } else if (arg == "--help" || arg == "-h") {
+            parsed.help = true;
+        } else if (arg == "--set") {
+            if (i + 1 == args.size()) {
+                problem = "--set needs NAME=VALUE";
+                return std::nullopt;
+            }
+            const auto setting = parseSetting(args[++i], problem);
+            if (!setting) return std::nullopt;
+            parsed.settings.push_back(*setting);
+        } else {
+            problem = "unknown argument \"" + std::string(arg) + "\"";
+            return std::nullopt;
+        }
+    }
+    return parsed;
+}
+
+std::string usageText() {
+    return "usage: gerolan-cli [--set NAME=VALUE]... [--report]\n"
+           "\n"
+           "Each value is typed into its window's field and the field is left (a box is clicked),\n"
+           "in the order given, with the program's checks, messages and coupled updates.\n"
+           "\n"
+           "Main window:" + namesOf(MemberEntry::MainField, MemberEntry::MainField) + "\n"
+           "Tools window (closed with OK at the end):" +
+           namesOf(MemberEntry::ToolsField, MemberEntry::ToolsCheckBox) + "\n"
+           "Fellow cutter window (closed with OK at the end):" +
+           namesOf(MemberEntry::FellowField, MemberEntry::FellowCheckBox) + "\n"
+           "Backlash window, as picked when a later jn opens it:" +
+           namesOf(MemberEntry::BacklashChoice, MemberEntry::BacklashChoice) + "\n"
+           "\n"
+           "--report prints every member of the pair and the messages shown as one JSON object.\n"
+           "A refused value exits with status 2, as does a malformed command line.\n";
+}
+
+int runCli(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err) {
+    std::string problem;
+    const auto parsed = parseArguments(args, problem);
+    if (!parsed) {
+        err << "gerolan-cli: " << problem << "\n\n" << usageText();
+        return kExitRefused;
+    }
+    if (parsed->help) {
+        out << usageText();
+        return 0;
+    }
+    CliSession session(err);
+    for (const Setting& setting : parsed->settings) {
+        if (!session.apply(*setting.member, setting.value)) {
+            err << "gerolan-cli: refused: " << setting.member->name << '=' << setting.value << '\n';
+            return kExitRefused;
+        }
+    }
+    if (!session.finish()) return kExitRefused;
+    if (parsed->report)
+        out << report(session.state(), session.view().messages())
+                   .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+            << '\n';
+    return 0;
+}
+
+} // namespace gerolan

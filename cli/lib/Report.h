@@ -1,0 +1,17 @@
+// The JSON report of a run: every scalar member of the pair under its spelled name, and the messages shown.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/GearPairState.h"
+
+namespace gerolan {
+
+nlohmann::ordered_json report(const GearPairState& s,
+                              const std::vector<std::pair<std::string, std::string>>& messages);
+
+} // namespace gerolan

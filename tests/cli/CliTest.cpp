@@ -1,0 +1,177 @@
+// Runs the built gerolan-cli as a user would and checks its exit status, its report and its messages.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+extern char** environ;
+
+namespace {
+
+struct CliRun {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string contents(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string temporaryPath(const char* stem) {
+    std::string path = std::string("/tmp/gerolan_cli_test_") + stem + "_XXXXXX";
+    const int fd = mkstemp(path.data());
+    if (fd >= 0) close(fd);
+    return path;
+}
+
+// The program with these arguments, its stdout and stderr captured in files.
+CliRun runCli(const std::vector<std::string>& args) {
+    const std::string outPath = temporaryPath("out"), errPath = temporaryPath("err");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_TRUNC, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_TRUNC, 0);
+    std::vector<std::string> words{GEROLAN_CLI_PATH};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    CliRun result;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, GEROLAN_CLI_PATH, &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) result.status = WEXITSTATUS(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    result.out = contents(outPath);
+    result.err = contents(errPath);
+    std::remove(outPath.c_str());
+    std::remove(errPath.c_str());
+    return result;
+}
+
+double rounded(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return std::nearbyint(value * scale) / scale;
+}
+
+TEST(GerolanCli, StartPairReport) {
+    const CliRun r = runCli({"--report"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const auto report = nlohmann::json::parse(r.out);
+    EXPECT_NEAR(report["a"].get<double>(), 144, 1e-9);
+    EXPECT_NEAR(report["aUsed"].get<double>(), 144, 1e-9);
+    EXPECT_EQ(rounded(report["epsAlpha"].get<double>(), 4), 1.6777);
+    EXPECT_NEAR(report["da1"].get<double>(), 108, 1e-9);
+    EXPECT_NEAR(report["da2"].get<double>(), 196, 1e-9);
+    EXPECT_NEAR(report["alfan"].get<double>(), 0.3490658503988659, 1e-15) << "angles in radians";
+    EXPECT_EQ(report["alfanDeg"].get<double>(), 20);
+    EXPECT_EQ(report["ha1*"].get<double>(), 1);
+    EXPECT_EQ(report["rhoa0*"].get<double>(), 0);
+    EXPECT_EQ(report["np"].get<int>(), 4);
+    EXPECT_EQ(report["da1Typed"].get<int>(), 0);
+    EXPECT_EQ(report["originalsInForce"].get<int>(), 1);
+    EXPECT_EQ(report["BacklashMethod"].get<std::string>(), "Direct");
+    EXPECT_EQ(report["Weakening"].get<std::string>(), "Both");
+    EXPECT_EQ(report["BacklashTechnology"].get<std::string>(), "WidenCutter");
+    EXPECT_EQ(report["helixHand"].get<std::string>(), "prava");
+    EXPECT_EQ(report["facewidth"].get<double>(), 40);
+    EXPECT_FALSE(report.contains("ha1Star"));
+    EXPECT_FALSE(report.contains("view"));
+    EXPECT_EQ(report["messages"], nlohmann::json::array());
+}
+
+TEST(GerolanCli, SilentWithoutReport) {
+    const CliRun r = runCli({"--set", "z1=30"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+}
+
+TEST(GerolanCli, SettingsGoThroughTheFieldsInOrder) {
+    const CliRun r = runCli({"--set", "z1=30", "--set", "drawnTeeth1=100", "--set", "x1=0.25", "--report"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto report = nlohmann::json::parse(r.out);
+    EXPECT_EQ(report["z1"].get<double>(), 30);
+    EXPECT_EQ(report["drawnTeeth1"].get<int>(), 30);
+    EXPECT_EQ(report["x1"].get<double>(), 0.25);
+    EXPECT_EQ(report["x1Saved"].get<double>(), 0.25);
+    EXPECT_EQ(report["activeField"].get<int>(), 4);
+}
+
+TEST(GerolanCli, RefusedValueStopsWithItsMessage) {
+    const CliRun r = runCli({"--set", "z1=3", "--set", "z2=50", "--report"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("  Error !: Pinion teeth number must be greater than 3.\n"), std::string::npos) << r.err;
+}
+
+TEST(GerolanCli, InformationIsNotARefusal) {
+    const CliRun r = runCli({"--set", "mn=lll", "--report"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.rfind("  Info !: ", 0), 0u) << r.err;
+    const auto report = nlohmann::json::parse(r.out);
+    EXPECT_EQ(report["mn"].get<double>(), 4);
+    ASSERT_EQ(report["messages"].size(), 1u);
+    EXPECT_EQ(report["messages"][0][0].get<std::string>(), "  Info !");
+    EXPECT_EQ(report["messages"][0][1].get<std::string>(), report["infoText"].get<std::string>());
+}
+
+TEST(GerolanCli, MalformedCommandLinesShowTheUsage) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--set", "nonsense=1"}, {"--set", "a=144"}, {"--set", "z1"}, {"--set"},
+        {"--frobnicate"},        {"--set", "BacklashMethod=Sideways"}, {"--set", "protub1On=2"},
+    };
+    for (const auto& args : cases) {
+        const CliRun r = runCli(args);
+        EXPECT_EQ(r.status, 2) << args.back();
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("usage: gerolan-cli"), std::string::npos) << args.back();
+        EXPECT_NE(r.err.find("rof1*"), std::string::npos);
+        EXPECT_NE(r.err.find("BacklashMethod=Direct|ExtraAmc|WheelShift"), std::string::npos);
+    }
+}
+
+TEST(GerolanCli, ChoicesAloneDoNothing) {
+    const CliRun r = runCli({"--set", "BacklashMethod=WheelShift", "--report"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.out)["BacklashMethod"].get<std::string>(), "Direct");
+}
+
+TEST(GerolanCli, BacklashByExtraAddendumModification) {
+    const CliRun r = runCli({"--set", "BacklashMethod=ExtraAmc", "--set", "jn=0.1", "--report"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto report = nlohmann::json::parse(r.out);
+    EXPECT_EQ(report["BacklashMethod"].get<std::string>(), "ExtraAmc");
+    EXPECT_EQ(report["jn"].get<double>(), 0.1);
+    // The sum drops by jn / (2 mn sin alfan) at the unchanged centre distance.
+    EXPECT_NEAR(report["xsumaNew"].get<double>(), -0.036547555002038594, 1e-12);
+    EXPECT_NEAR(report["x1"].get<double>(), -0.036547555002038594 / 2, 1e-12);
+    EXPECT_NEAR(report["x2"].get<double>(), -0.036547555002038594 / 2, 1e-12);
+    EXPECT_NEAR(report["a"].get<double>(), 144, 1e-9);
+    EXPECT_NEAR(report["aUsed"].get<double>(), 144, 1e-9);
+    EXPECT_EQ(report["originalsInForce"].get<int>(), 0);
+    EXPECT_EQ(report["x1Saved"].get<double>(), 0);
+}
+
+TEST(GerolanCli, BacklashRefusedByTheBacklashWindow) {
+    const CliRun r = runCli({"--set", "jn=5"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("  Error !: Backlash must be smaller than normal module."), std::string::npos) << r.err;
+}
+
+} // namespace
