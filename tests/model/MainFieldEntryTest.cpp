@@ -110,8 +110,9 @@ TEST_F(MainFieldEntry, ExternalToInternalClearsTheModificationsAndTheBacklash) {
     EXPECT_EQ(s.x1Saved, 0);
     EXPECT_EQ(s.jn, 0);
     EXPECT_EQ(fieldText(21), "0");
-    EXPECT_EQ(fieldText(4), "0");
-    EXPECT_EQ(fieldText(5), "0");
+    // The refresh that follows the entry shows the saved coefficients with 4 decimals.
+    EXPECT_EQ(fieldText(4), "0.0000");
+    EXPECT_EQ(fieldText(5), "0.0000");
     EXPECT_EQ(s.rof2Star, 0);
     EXPECT_EQ(fieldText(13), "0");
     EXPECT_EQ(s.rhoa0Star, 0);
