@@ -1,0 +1,32 @@
+// The view's scale and origin: the home view that fits a tooth height into about 100 pixels.
+#include "view/ViewState.h"
+
+#include <cmath>
+
+#include "profile/MeshPainter.h"
+
+namespace gerolan {
+
+namespace {
+
+// The largest scale the zoom allows; a home view of a tooth of no height would be infinite.
+constexpr double kMaxPixPerMm = 100000;
+
+double homeScale(double toothHeight) {
+    const double scale = std::trunc(10 * (100 / toothHeight)) / 10;
+    if (scale != scale) return 1;
+    if (scale > kMaxPixPerMm) return kMaxPixPerMm;
+    if (scale < -kMaxPixPerMm) return -kMaxPixPerMm;
+    return scale;
+}
+
+} // namespace
+
+void resetView(GearPairState& s, int paintBoxWidth, int paintBoxHeight) {
+    s.pixPerMm = homeScale(s.viewToothHeight);
+    const double D = isCoaxial(s) ? s.d1 : s.dw1;
+    s.pixOriginY = pixelAt(paintBoxHeight / 2, roundPixel(D / 2 * s.pixPerMm));
+    s.pixOriginX = paintBoxWidth / 2;
+}
+
+} // namespace gerolan
