@@ -31,14 +31,17 @@ void placeArrays(const double (&genX)[2][N], const double (&genY)[2][N], int cou
     for (int i = 0; i < used; ++i) {
         // Side 2 is generated; side 1 is its mirror.
         const double x = genX[1][i], y = genY[1][i];
-        const double xs[2] = {-x, x};
-        for (int side = 0; side < 2; ++side) {
-            const double X = xs[side] * cb - y * sb;
-            const double Y = sigma * (c - (xs[side] * sb + y * cb));
-            mesh.x[side][i] = X;
-            mesh.y[side][i] = Y;
-            pix.x[side][i] = pixelAt(s.pixOriginX, roundPixel(s.pixPerMm * X));
-            pix.y[side][i] = pixelAt(s.pixOriginY, -roundPixel(s.pixPerMm * Y));
+        mesh.x[0][i] = -x * cb - y * sb;
+        mesh.y[0][i] = sigma * (c - (-x * sb + y * cb));
+        mesh.x[1][i] = x * cb - y * sb;
+        mesh.y[1][i] = sigma * (c - (x * sb + y * cb));
+    }
+    // px = Round(pixPerMm·X) + pixOriginX, py = pixOriginY - Round(pixPerMm·Y).
+    const double scale = s.pixPerMm;
+    for (int side = 0; side < 2; ++side) {
+        for (int i = 0; i < used; ++i) {
+            pix.x[side][i] = pixelAt(s.pixOriginX, scale * mesh.x[side][i]);
+            pix.y[side][i] = pixelAt(s.pixOriginY, -(scale * mesh.y[side][i]));
         }
     }
 }

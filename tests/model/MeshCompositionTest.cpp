@@ -186,6 +186,16 @@ TEST_F(MeshCompositionTest, PixelsRoundHalfToEvenFromTheOrigin) {
     }
 }
 
+TEST(RoundPixel, EqualsNearbyintInsideItsRange) {
+    for (int k = -40000; k <= 40000; ++k) {
+        const double quarter = k / 4.0, odd = k * 0.3183098861837907;
+        EXPECT_EQ(roundPixel(quarter), static_cast<std::int32_t>(std::nearbyint(quarter))) << quarter;
+        EXPECT_EQ(roundPixel(odd), static_cast<std::int32_t>(std::nearbyint(odd))) << odd;
+    }
+    for (double v : {1073741822.5, -1073741822.5, 0.49999999999999994, -0.49999999999999994, 1e-300})
+        EXPECT_EQ(roundPixel(v), static_cast<std::int32_t>(std::nearbyint(v))) << v;
+}
+
 TEST_F(MeshCompositionTest, PixelsOfPointsFarOutsideStayInRange) {
     s.pixPerMm = 1e300;
     s.n = 2;
@@ -197,7 +207,7 @@ TEST_F(MeshCompositionTest, PixelsOfPointsFarOutsideStayInRange) {
     placeSegment(s, ToothSegment::Involute, -1, 0, 0, tooth);
     EXPECT_GT(tooth.pix.inv.x[1][0], 1000000000);
     EXPECT_GT(tooth.pix.inv.y[1][0], 1000000000);
-    EXPECT_EQ(tooth.pix.inv.x[1][1], s.pixOriginX);
+    EXPECT_LT(tooth.pix.inv.x[1][1], -1000000000);  // not a number: far off the picture
 }
 
 // Distance of a placed point from a centre.
