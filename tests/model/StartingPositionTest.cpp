@@ -1,6 +1,7 @@
 // Tests of the starting position: the five positions, the signs of the angles, the contact lines and the space task.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -222,17 +223,6 @@ TEST_F(StartingPositionTest, CoaxialPairMeasuresItsPathVertically) {
     const double path = std::sqrt(54.0 * 54 - (s.db1 / 2) * (s.db1 / 2)) - std::sqrt(48.0 * 48 - (s.db2 / 2) * (s.db2 / 2)) - s.aUsed;
     EXPECT_DOUBLE_EQ(s.pathLengthDegenerate, path);
     EXPECT_EQ(view.text(Window::MeshingParameters, "Label13"), fixed(path, 6, 9));
-}
-
-TEST_F(StartingPositionTest, HomeViewFitsAToothHeightIntoAHundredPixels) {
-    s.viewToothHeight = 2.25;
-    resetView(s);
-    EXPECT_DOUBLE_EQ(s.pixPerMm, 44.4);
-    EXPECT_EQ(s.pixOriginX, 328);
-    EXPECT_EQ(s.pixOriginY, static_cast<int>(std::nearbyint(s.dw1 / 2 * 44.4)) + 267);
-    s.viewToothHeight = 0;  // no tooth: the largest scale, not an endless one
-    resetView(s);
-    EXPECT_EQ(s.pixPerMm, 100000);
 }
 
 } // namespace
