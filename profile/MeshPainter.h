@@ -36,22 +36,26 @@ public:
     virtual void drawToothSegment(GearPairState&, ToothSegment, const PixelPoints&) {}
 };
 
-// Nearest integer with ties to even, held inside the 32-bit range (a point far outside the
-// picture stays far outside it; a point that is not a number goes to 0).
-inline std::int32_t roundPixel(double value) {
-    constexpr double limit = 1073741823.0;  // 2^30 - 1: leaves room for adding an origin
-    if (!(value == value)) return 0;
-    const double r = std::nearbyint(value);
-    if (r > limit) return static_cast<std::int32_t>(limit);
-    if (r < -limit) return static_cast<std::int32_t>(-limit);
-    return static_cast<std::int32_t>(r);
+// The nearest integer with ties to even, held inside +-(2^30 - 1): a point far outside the
+// picture stays far outside it, and so does a point that is not a number.
+inline double roundedOffset(double value) {
+    constexpr double limit = 1073741823.0;
+    value = value > -limit ? value : -limit;  // also a value that is not a number
+    value = value > limit ? limit : value;
+    // Adding and taking away 1.5·2^52 leaves the nearest integer, a tie going to the even one,
+    // in the default rounding mode: the value of std::nearbyint without a library call.
+    constexpr double shifter = 6755399441055744.0;
+    return (value + shifter) - shifter;
 }
 
-// A pixel coordinate: origin plus a rounded offset, held inside the 32-bit range.
-inline std::int32_t pixelAt(std::int32_t origin, std::int32_t offset) {
-    const std::int64_t sum = static_cast<std::int64_t>(origin) + offset;
-    if (sum > INT32_MAX) return INT32_MAX;
-    if (sum < INT32_MIN) return INT32_MIN;
+inline std::int32_t roundPixel(double value) { return static_cast<std::int32_t>(roundedOffset(value)); }
+
+// A pixel coordinate: the origin plus the rounded offset, held inside the 32-bit range.
+inline std::int32_t pixelAt(std::int32_t origin, double offset) {
+    constexpr double lowest = -2147483648.0, highest = 2147483647.0;
+    double sum = origin + roundedOffset(offset);
+    sum = sum < lowest ? lowest : sum;
+    sum = sum > highest ? highest : sum;
     return static_cast<std::int32_t>(sum);
 }
 

@@ -25,7 +25,7 @@ double homeScale(double toothHeight) {
 void resetView(GearPairState& s, int paintBoxWidth, int paintBoxHeight) {
     s.pixPerMm = homeScale(s.viewToothHeight);
     const double D = isCoaxial(s) ? s.d1 : s.dw1;
-    s.pixOriginY = pixelAt(paintBoxHeight / 2, roundPixel(D / 2 * s.pixPerMm));
+    s.pixOriginY = pixelAt(paintBoxHeight / 2, D / 2 * s.pixPerMm);
     s.pixOriginX = paintBoxWidth / 2;
 }
 

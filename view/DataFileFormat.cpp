@@ -1,0 +1,183 @@
+// The text of the tooth-contour data file: coordinates, head lines, section heads and tooth blocks.
+#include "view/DataFileFormat.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "core/Global.h"
+
+namespace gerolan {
+
+namespace {
+
+constexpr std::size_t kCoordWidth = 14;
+constexpr std::size_t kCoordCut = 15;
+constexpr std::size_t kDataLineMax = 4 * kCoordCut + 3 * 4 + 2;
+// Room for any double in fixed notation with 12 decimals (309 digits, sign, point, decimals).
+constexpr std::size_t kFixedRoom = 400;
+
+std::string line(const std::string& text) { return text + kCrLf; }
+
+double withoutNegativeZero(double value) { return value == 0 ? 0.0 : value; }
+
+char* putText(char* out, const char* text, std::size_t size) {
+    std::memcpy(out, text, size);
+    return out + size;
+}
+
+// `value` with `decimals` decimals right-aligned in at least `width` characters, cut to `cut`
+// characters; a negative zero is written as zero.
+char* putFixed(char* out, double value, int decimals, std::size_t width, std::size_t cut) {
+    value = withoutNegativeZero(value);
+    char digits[kFixedRoom];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+    const std::size_t size = result.ec == std::errc() ? static_cast<std::size_t>(result.ptr - digits) : 0;
+    const std::size_t pad = size < width ? width - size : 0;
+    std::memset(out, ' ', pad);
+    const std::size_t kept = size < cut - pad ? size : cut - pad;
+    return putText(out + pad, digits, kept);
+}
+
+char* putCrLf(char* out) {
+    out[0] = '\r';
+    out[1] = '\n';
+    return out + 2;
+}
+
+// x left, y left, x right, y right, joined by four blanks.
+char* putDataLine(char* out, const double (&x)[2], const double (&y)[2], bool& finite) {
+    finite = finite && std::isfinite(x[0]) && std::isfinite(y[0]) && std::isfinite(x[1]) && std::isfinite(y[1]);
+    out = putCoordText(out, x[0]);
+    out = putText(out, "    ", 4);
+    out = putCoordText(out, y[0]);
+    out = putText(out, "    ", 4);
+    out = putCoordText(out, x[1]);
+    out = putText(out, "    ", 4);
+    out = putCoordText(out, y[1]);
+    return putCrLf(out);
+}
+
+// Point i of a segment, both sides, in lamella j.
+template <std::size_t N>
+char* putLamellaLine(char* out, const SegmentArrays<N, double>& segment, int i, const LamellaTurn& turn, int j,
+                     bool& finite) {
+    double x[2], y[2];
+    for (int side = 0; side < 2; ++side)
+        turnPoint(turn, j, segment.x[side][i], segment.y[side][i], x[side], y[side]);
+    return putDataLine(out, x, y, finite);
+}
+
+// "z =" and z with 3 decimals right-aligned in 7 characters.
+char* putZLine(char* out, double z, bool& finite) {
+    finite = finite && std::isfinite(z);
+    out = putText(out, "z =", 3);
+    out = putFixed(out, z, 3, 7, kFixedRoom);
+    return putCrLf(out);
+}
+
+int clampCount(int count, int room) { return count < 0 ? 0 : (count > room ? room : count); }
+
+} // namespace
+
+char* putCoordText(char* out, double value) { return putFixed(out, value, 12, kCoordWidth, kCoordCut); }
+
+std::string coordText(double value) {
+    char text[kCoordCut];
+    return std::string(text, putCoordText(text, value));
+}
+
+std::string fileHead(const GearPairState& s, const std::string& nameLine, bool& finite) {
+    finite = true;
+    std::string head = line(nameLine) + kCrLf;
+    const bool pinion = s.drawnTeeth1 > 0, wheel = s.drawnTeeth2 > 0;
+    if (pinion && wheel) {
+        const double xl = withoutNegativeZero(-std::sin(s.alfawtUsed) * s.db1 / 2);
+        const double yl = withoutNegativeZero(std::cos(s.alfawtUsed) * s.db1 / 2);
+        const double xr = withoutNegativeZero(std::sin(s.alfawtUsed) * s.db2 / 2);
+        const double yr = withoutNegativeZero(s.aUsed - std::cos(s.alfawtUsed) * s.db2 / 2);
+        finite = std::isfinite(xl) && std::isfinite(yl) && std::isfinite(xr) && std::isfinite(yr) && std::isfinite(s.jn);
+        head += line("Left coordinates of meshing line  - [" + fixed(xl, 12, 14) + ", " + fixed(yl, 12, 14) + "]");
+        head += line("Right coordinates of meshing line - [ " + fixed(xr, 12, 14) + ", " + fixed(yr, 12, 14) + "]");
+        head += kCrLf;
+        head += line(("Normal backlash jn= " + fixed(s.jn, 4, 6).substr(0, 15)).substr(0, 35));
+    }
+    head += kCrLf;
+    if (!pinion && !wheel) return head + line("No number of teeth is chosen");
+    head += line("Coordinates of points are presented from the centre of the root space to its tip circle "
+                 "for both sides of the tooth");
+    head += line("Coordinate origin is in the centre of the pinion");
+    head += kCrLf;
+    return head;
+}
+
+std::string gearSectionHead(int gear) {
+    std::string head = line(gear == 1 ? std::string(30, ' ') + "PINION" : std::string(31, ' ') + "WHEEL");
+    head += line("             Left side                            Right side");
+    head += line("       x                  y                  x                 y");
+    head += line(std::string(72, '_'));
+    return head;
+}
+
+ToothBlockLayout toothBlockLayout(const GearPairState& s, int gear) {
+    const ToothSegments segments = toothSegments(s, gear);
+    ToothBlockLayout layout;
+    layout.n = clampCount(s.n, kMaxContourPoints);
+    layout.np = clampCount(s.np, kMaxContourPoints);
+    layout.nProt = clampCount(s.nProt, kMaxExtraPoints);
+    layout.nCham = clampCount(s.nCham, kMaxExtraPoints);
+    layout.protuberance = segments.protuberance;
+    layout.chamfer = segments.chamfer;
+    layout.reversedInvolute = gear == 2 && s.pairKind == 2;
+    layout.closingBlank = gear == 1;
+    layout.lamThick = s.lamThick;
+    return layout;
+}
+
+std::size_t toothBlockCapacity(const ToothBlockLayout& layout, const LamellaTurn& turn) {
+    const std::size_t dataLines = 1 + static_cast<std::size_t>(layout.np) + static_cast<std::size_t>(layout.nProt) +
+                                  static_cast<std::size_t>(layout.n) + static_cast<std::size_t>(layout.nCham);
+    const std::size_t perLamella = 3 + kFixedRoom + 2 + 5 * 2 + dataLines * kDataLineMax;
+    return 64 + static_cast<std::size_t>(turn.count) * perLamella + 2;
+}
+
+FormattedBlock formatToothBlock(int k, const ToothPoints& points, const ToothBlockLayout& layout,
+                                const LamellaTurn& turn, std::vector<char>& buffer) {
+    const std::size_t capacity = toothBlockCapacity(layout, turn);
+    if (buffer.size() < capacity) buffer.resize(capacity);
+
+    FormattedBlock block;
+    char* const start = buffer.data();
+    char* out = start;
+    char number[16];
+    const auto toothNumber = std::to_chars(number, number + sizeof number, k);
+    out = putText(out, number, static_cast<std::size_t>(toothNumber.ptr - number));
+    out = putText(out, ".tooth from the left", 20);
+    out = putCrLf(out);
+    for (int j = 0; j < turn.count; ++j) {
+        out = putZLine(out, j * layout.lamThick, block.finite);
+        out = putCrLf(out);
+        out = putLamellaLine(out, points.root, 0, turn, j, block.finite);
+        out = putCrLf(out);
+        // The last fillet and protuberance points and the first chamfer point are not written.
+        for (int i = 0; i < layout.np - 1; ++i) out = putLamellaLine(out, points.fil, i, turn, j, block.finite);
+        out = putCrLf(out);
+        if (layout.protuberance) {
+            for (int i = 0; i < layout.nProt - 1; ++i) out = putLamellaLine(out, points.prot, i, turn, j, block.finite);
+            out = putCrLf(out);
+        }
+        for (int i = 0; i < layout.n; ++i) {
+            const int point = layout.reversedInvolute ? layout.n - 1 - i : i;
+            out = putLamellaLine(out, points.inv, point, turn, j, block.finite);
+        }
+        out = putCrLf(out);
+        if (layout.chamfer) {
+            for (int i = 1; i < layout.nCham; ++i) out = putLamellaLine(out, points.cham, i, turn, j, block.finite);
+        }
+    }
+    if (layout.closingBlank) out = putCrLf(out);
+    block.size = static_cast<std::size_t>(out - start);
+    return block;
+}
+
+} // namespace gerolan

@@ -1,0 +1,35 @@
+// The Data button: its checks, and the save of the data file through a temporary file beside the target.
+#pragma once
+
+#include <string>
+
+#include "core/GearPairState.h"
+#include "view/DataFileWriter.h"
+
+namespace gerolan {
+
+inline constexpr const char* kTooManyPinionTeeth = "It is possible to save data for max. 200 teeth of the pinion.";
+inline constexpr const char* kTooManyWheelTeeth = "It is possible to save data for max. 200 teeth of the wheel.";
+inline constexpr const char* kNotFiniteContour =
+    "The contour holds a point that is not a finite number; the data file has not been written.";
+inline constexpr int kMostSavedTeeth = 200;
+// Names tried for the temporary file before the save gives up.
+inline constexpr int kTemporaryNameAttempts = 100;
+
+// The Data button's checks before the save dialog: more than 200 teeth of a gear shows its
+// message, gives the focus to Edit19 or Edit20, sets inputError and returns false.
+bool checkTeethForSaving(GearPairState& s);
+
+// The name of the temporary file of a save into `path` at the given attempt.
+std::string temporaryFileName(const std::string& path, int attempt);
+
+// The save action after the dialog (Button4Click without it); the GUI and the command line
+// both call it. Runs the checks, sets savingData around the composition and the writing, and
+// writes the file with `nameLine` as its first line. The text goes to a temporary file beside
+// `path` that replaces `path` only when complete; a save that fails or is cancelled leaves no
+// file behind and the previous file untouched. A failure shows the system's error text; a
+// contour that is not finite shows kNotFiniteContour. Returns true when the file was written.
+bool saveDataFile(GearPairState& s, const std::string& path, const std::string& nameLine,
+                  const ProgressCallback& progress = {}, int workers = kAutomaticWorkers);
+
+} // namespace gerolan
