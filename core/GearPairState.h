@@ -177,6 +177,11 @@ struct GearPairState {
     std::uint8_t placingWheel = 0;
     // Tells the re-spacing that the protuberance curve of the current gear is meant.
     std::uint8_t respacingProtuberance = 0;
+    // The internal wheel's last fillet cut by the Fellows cutter, before thinning, with its
+    // number of points (0: none yet). A redraw in which the critical sums forbid cutting the
+    // rounded-tip fillet shows this one again (genFil is shared with the pinion meanwhile).
+    double keptCutterFilX[2][201] = {}, keptCutterFilY[2][201] = {};
+    std::uint16_t keptCutterFilCount = 0;
 };
 
 // True when the wheel is internal and has as many teeth as the pinion (the coaxial pair).

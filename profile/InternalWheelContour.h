@@ -2,10 +2,11 @@
 #pragma once
 
 #include "core/GearPairState.h"
+#include "profile/Respacing.h"
 
 namespace gerolan {
 
-void generateInternalInvolute(GearPairState& s);
-void generateCutterFillet(GearPairState& s);
+void generateInternalInvolute(GearPairState& s, ChordSearch search = ChordSearch::FromPreviousPoint);
+void generateCutterFillet(GearPairState& s, ChordSearch search = ChordSearch::FromPreviousPoint);
 
 } // namespace gerolan

@@ -1,0 +1,59 @@
+// Equal-chord re-spacing of the inner points of a generated contour curve.
+#pragma once
+
+#include "core/GearPairState.h"
+#include "profile/ContourCurves.h"
+
+namespace gerolan {
+
+// How a chord point is searched.
+// FromPreviousPoint: the program's search; it starts at the parameter of the previous point,
+//   brackets the crossing of the chord circle in the curve's direction, narrows the bracket and
+//   ends with the bisection and tolerances of the scan. Where it cannot bracket the point, it
+//   falls back to the scan.
+// FullScan: the scan from the bottom of the parameter range for every point, with the restarts at
+//   a halved step; the slow reference the program's search is held against.
+enum class ChordSearch { FromPreviousPoint, FullScan };
+
+// The scan of one curve kind in the current state.
+struct ChordSearchSettings {
+    double start = 0;
+    double limit = 0;
+    // The scan restarts when its upper trial parameter reaches (true) or passes (false) the limit.
+    bool limitInclusive = false;
+    double step = 0;
+    // The answer is the second sign change above the start (a Fellows fillet whose parameter rises).
+    bool secondRoot = false;
+    // Convergence compares |a| with |b| rather than a with b (the rounded-tip Fellows fillet).
+    bool magnitudeTest = false;
+};
+
+// Restarts of the scan at a halved step before the generated point is kept.
+inline constexpr int kMaxScanRestarts = 8;
+// Halvings of one bracket before the generated point is kept (a bracket can stop shrinking
+// only where the curve jumps).
+inline constexpr int kMaxBisections = 200;
+
+struct ChordPoint {
+    ContourPoint point;
+    double parameter = 0;
+    bool found = false;
+};
+
+ChordSearchSettings chordSearchSettings(const GearPairState& s, CurveKind kind);
+
+// Mean distance between consecutive side 2 points of the curve.
+double meanChord(const ContourCurve& curve);
+
+// The point of the curve `chord` away from side 2 point i - 1 (0-based). The program's search
+// starts from the parameter `previousParameter` of that point and expects the answer about
+// `expectedStep` further on. Not found: the caller keeps its point.
+ChordPoint findChordPoint(GearPairState& s, const ContourCurve& curve, const ChordSearchSettings& settings, int i,
+                          double chord, double previousParameter, double expectedStep, ChordSearch search);
+
+// Moves side 2 points 2..count-1 along the curve so that consecutive points are one mean chord
+// apart (the last chord takes the rest) and mirrors them to side 1. Points 1 and count stay.
+void respaceEqualChords(GearPairState& s, const ContourCurve& curve,
+                        ChordSearch search = ChordSearch::FromPreviousPoint);
+
+} // namespace gerolan
