@@ -5,20 +5,15 @@
 #include <limits>
 
 #include "core/Global.h"
+#include "profile/MeshPainter.h"
+#include "view/StartingPosition.h"
 
 namespace gerolan {
 
 namespace {
 
-// Pixel coordinates are rounded to the nearest integer, ties to even. Values beyond the
-// 32-bit range (a far zoom of a huge circle) are held at its ends.
-std::int64_t roundPixels(double v) {
-    constexpr double limit = static_cast<double>(std::numeric_limits<std::int32_t>::max());
-    if (!(v == v)) return 0;
-    if (v > limit) return static_cast<std::int64_t>(limit);
-    if (v < -limit) return static_cast<std::int64_t>(-limit);
-    return static_cast<std::int64_t>(std::nearbyint(v));
-}
+// Pixel offsets rounded to the nearest integer, ties to even, and held inside the 32-bit range.
+std::int64_t roundPixels(double v) { return static_cast<std::int64_t>(roundedOffset(v)); }
 
 int toInt(std::int64_t v) { return static_cast<int>(v); }
 
@@ -127,13 +122,6 @@ void trackContactPoint(GearPairState& s) {
 
 double cot(double x) { return 1 / std::tan(x); }
 
-// Pinion tooth thickness (arc, mm) on the diameter d.
-double pinionThickness(const GearPairState& s, double d) {
-    const auto involute = [](double a) { return std::tan(a) - a; };
-    return d * ((kPi + 4 * s.x1 * std::tan(s.alfan)) / (2 * s.z1) + involute(s.alfat) -
-                involute(std::acos(s.db1 / d)));
-}
-
 // The smallest q >= 1 with q times the angular pitch beyond the angle.
 int pitchesBeyond(const GearPairState& s, double angle) {
     int q = 1;
@@ -198,10 +186,6 @@ void drawCoaxialContactZone(GearPairState& s, Canvas& canvas) {
 }
 
 } // namespace
-
-PixelPoint modelToPixel(const GearPairState& s, double x, double y) {
-    return {toInt(s.pixOriginX + roundPixels(s.pixPerMm * x)), toInt(s.pixOriginY - roundPixels(s.pixPerMm * y))};
-}
 
 void pointDot(Canvas& canvas, int x, int y) {
     canvas.setPenColor(kWhite);

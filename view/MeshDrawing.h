@@ -8,9 +8,6 @@
 
 namespace gerolan {
 
-// A model point (mm, pinion centre, +y to the wheel) at its pixel: x right, y down, ties to even.
-PixelPoint modelToPixel(const GearPairState& s, double x, double y);
-
 // A contour point as a 3 x 3 pixel dot.
 void pointDot(Canvas& canvas, int x, int y);
 // A circle by centre and radius in pixels, skipped when its bounding box would not fit the canvas.

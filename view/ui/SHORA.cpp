@@ -12,7 +12,9 @@
 #include "core/GeometryRecompute.h"
 #include "core/MainFieldEntry.h"
 #include "core/StartUp.h"
+#include "view/CanvasMeshPainter.h"
 #include "view/ViewState.h"
+#include "view/ui/QtCanvas.h"
 #include "view/ui/MeshPaintBox.h"
 #include "view/ui/QtView.h"
 
@@ -289,6 +291,13 @@ void TForm1::RadioButton1Click() { angleFormClicked(s_, dmsButton_->isChecked())
 
 void TForm1::Timer1Timer() { viewTimerTick(s_, input_, controlActive(), kPaintBoxWidth, kPaintBoxHeight); }
 
-void TForm1::PaintBox1Paint(QImage& offscreen) { offscreen.fill(Qt::black); }
+void TForm1::PaintBox1Paint(QImage& offscreen) {
+    view_.beginPaint();
+    {
+        QtCanvas canvas(offscreen);
+        paintMesh(s_, canvas);
+    }
+    view_.endPaint();
+}
 
 } // namespace gerolan

@@ -1,0 +1,73 @@
+// The running program: the one state record, its view, and the eight windows wired together.
+#include "app/Program.h"
+
+#include "app/GerolanApplication.h"
+#include "profile/ui/Fellow.h"
+#include "tools/ui/HelpFileViewer.h"
+#include "tools/ui/Nastroj.h"
+#include "tools/ui/Vule.h"
+#include "view/StartingPosition.h"
+#include "view/ui/Help.h"
+#include "view/ui/HelpVule.h"
+#include "view/ui/MeshPaintBox.h"
+#include "view/ui/Oknodata.h"
+#include "view/ui/Pocatek.h"
+#include "view/ui/SHORA.h"
+
+namespace gerolan {
+
+namespace {
+
+void showAndRaise(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+Program::Program(GerolanApplication& app) {
+    state.view = &view;
+    app.setState(&state);
+
+    mainWindow = std::make_unique<TForm1>(state, view);
+    view.registerWindow(Window::Main, mainWindow.get());
+    view.setMeshRepaint([this] { mainWindow->paintBox()->update(); });
+    view.setFocusHandler([this](QWidget* target) { mainWindow->moveFocusFromModel(target); });
+    mainWindow->FormCreate();
+
+    drawingHelp = std::make_unique<TForm2>();
+    startPosition = std::make_unique<TForm3>(state);
+    meshingParameters = std::make_unique<TForm4>();
+    fellow = std::make_unique<TForm5>(state);
+    backlash = std::make_unique<TVuleF>(state);
+    backlashHelp = std::make_unique<TForm7>();
+    tools = std::make_unique<TNastrojDlg>(state);
+    helpViewer = std::make_unique<HelpFileViewer>();
+    view.registerWindow(Window::DrawingHelp, drawingHelp.get());
+    view.registerWindow(Window::StartPosition, startPosition.get());
+    view.registerWindow(Window::MeshingParameters, meshingParameters.get());
+    view.registerWindow(Window::Fellow, fellow.get());
+    view.registerWindow(Window::Backlash, backlash.get());
+    view.registerWindow(Window::BacklashHelp, backlashHelp.get());
+    view.registerWindow(Window::Tools, tools.get());
+    wire();
+}
+
+Program::~Program() = default;
+
+void Program::wire() {
+    mainWindow->showDrawingHelp = [this] { showAndRaise(drawingHelp.get()); };
+    mainWindow->showStartPosition = [this] { showAndRaise(startPosition.get()); };
+    mainWindow->runFellowWindow = [this] { fellow->runModal(); };
+    mainWindow->runToolsWindow = [this] { tools->runModal(); };
+    view.setBacklashWindowRunner([this] { backlash->runModal(); });
+    backlash->showHelp = [this] { showAndRaise(backlashHelp.get()); };
+    startPosition->showMeshingParameters = [this] {
+        fillMeshingParameters(state);
+        showAndRaise(meshingParameters.get());
+    };
+    tools->openHelp = [this](const char* file, int context) { return helpViewer->open(file, context); };
+}
+
+} // namespace gerolan

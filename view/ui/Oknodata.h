@@ -1,0 +1,17 @@
+// The meshing-parameters window: distances from the pinion centre to C, A and E, and the paths of contact.
+#pragma once
+
+#include <QDialog>
+
+namespace gerolan {
+
+class TForm4 final : public QDialog {
+    Q_OBJECT
+public:
+    TForm4();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;  // FormKeyPress: any key closes
+};
+
+} // namespace gerolan
