@@ -7,7 +7,10 @@
 #include "core/MainFieldEntry.h"
 #include "core/StartUp.h"
 #include "core/ToolsEntry.h"
+#include "cli/lib/CommandLine.h"
 #include "tools/BacklashWindowRules.h"
+#include "view/DataFileSave.h"
+#include "view/StartingPosition.h"
 
 namespace gerolan {
 
@@ -37,6 +40,7 @@ bool CliSession::apply(const Member& member, const std::string& value) {
     case MemberEntry::FellowField:
     case MemberEntry::FellowCheckBox: return enterFellowControl(member, value);
     case MemberEntry::BacklashChoice: chooseForBacklashWindow(member, value); return true;
+    case MemberEntry::StartPosition: return enterStartPositionControl(member, value);
     case MemberEntry::None: return false;
     }
     return false;
@@ -91,6 +95,32 @@ bool CliSession::enterFellowControl(const Member& member, const std::string& val
     }
     view_.active = Window::Main;
     return !watch.refused(s_, Window::Fellow, member.control);
+}
+
+// The radio groups as clicks (the pitch point falls back to the starting point where it cannot be
+// shown); a number of plates above 0 first selects the space task, 0 the plane task.
+bool CliSession::enterStartPositionControl(const Member& member, const std::string& value) {
+    view_.active = Window::StartPosition;
+    const EntryWatch watch(view_);
+    if (member.name == "teethPosition") {
+        choosePosition(s_, static_cast<std::uint16_t>(value[0] - '0'));
+    } else if (member.name == "helixHand") {
+        helixHandChosen(s_, value == "prava");
+    } else if (member.name == "facewidth") {
+        facewidthEntry(s_, value);
+    } else if (value == "0") {
+        taskChosen(s_, false);
+    } else {
+        taskChosen(s_, true);
+        platesEntry(s_, value);
+    }
+    view_.active = Window::Main;
+    return !watch.refused(s_, Window::StartPosition, member.control);
+}
+
+int CliSession::saveData(const std::string& path) {
+    if (!checkTeethForSaving(s_)) return kExitRefused;
+    return saveDataFile(s_, path, path) ? 0 : kExitSaveFailed;
 }
 
 void CliSession::chooseForBacklashWindow(const Member& member, const std::string& value) {

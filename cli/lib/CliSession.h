@@ -22,6 +22,8 @@ public:
     bool apply(const Member& member, const std::string& value);
     // Closes the windows that the settings opened with their OK. False when one stays open.
     bool finish();
+    // The Data button for the displayed position; 0, or the exit status of a refusal or a failed save.
+    int saveData(const std::string& path);
 
     const GearPairState& state() const { return s_; }
     const CliView& view() const { return view_; }
@@ -30,6 +32,7 @@ private:
     bool enterMainField(const Member& member, const std::string& value);
     bool enterToolsControl(const Member& member, const std::string& value);
     bool enterFellowControl(const Member& member, const std::string& value);
+    bool enterStartPositionControl(const Member& member, const std::string& value);
     void chooseForBacklashWindow(const Member& member, const std::string& value);
     void playBacklashWindow();
     void selectRadioButton(int chosen, int first, int last);

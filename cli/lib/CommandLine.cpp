@@ -41,6 +41,14 @@ std::optional<Setting> parseSetting(std::string_view text, std::string& problem)
         problem = std::string(name) + " takes one of " + choiceNames(*member);
         return std::nullopt;
     }
+    if (name == "teethPosition" && (value.size() != 1 || value[0] < '0' || value[0] > '4')) {
+        problem = "teethPosition takes 0..4";
+        return std::nullopt;
+    }
+    if (name == "helixHand" && value != "prava" && value != "leva") {
+        problem = "helixHand takes prava|leva";
+        return std::nullopt;
+    }
     return Setting{member, std::string(value)};
 }
 
@@ -55,6 +63,8 @@ std::string namesOf(MemberEntry first, MemberEntry last) {
             line += '=';
             line += choiceNames(member);
         }
+        if (member.name == "teethPosition") line += "=0..4";
+        if (member.name == "helixHand") line += "=prava|leva";
     }
     return line;
 }
@@ -67,6 +77,12 @@ std::optional<Arguments> parseArguments(const std::vector<std::string_view>& arg
         const std::string_view arg = args[i];
         if (arg == "--report") {
             parsed.report = true;
+        } else if (arg == "--data") {
+            if (i + 1 == args.size()) {
+                problem = "--data needs FILE";
+                return std::nullopt;
+            }
+            parsed.dataFile = std::string(args[++i]);
         } else if (arg == "--help" || arg == "-h") {
             parsed.help = true;
         } else if (arg == "--set") {
@@ -86,7 +102,7 @@ std::optional<Arguments> parseArguments(const std::vector<std::string_view>& arg
 }
 
 std::string usageText() {
-    return "usage: gerolan-cli [--set NAME=VALUE]... [--report]\n"
+    return "usage: gerolan-cli [--set NAME=VALUE]... [--report] [--data FILE]\n"
            "\n"
            "Each value is typed into its window's field and the field is left (a box is clicked),\n"
            "in the order given, with the program's checks, messages and coupled updates.\n"
@@ -98,9 +114,14 @@ std::string usageText() {
            namesOf(MemberEntry::FellowField, MemberEntry::FellowCheckBox) + "\n"
            "Backlash window, as picked when a later jn opens it:" +
            namesOf(MemberEntry::BacklashChoice, MemberEntry::BacklashChoice) + "\n"
+           "Starting position window (nLam above 0 selects the space task):" +
+           namesOf(MemberEntry::StartPosition, MemberEntry::StartPosition) + "\n"
            "\n"
            "--report prints every member of the pair and the messages shown as one JSON object.\n"
-           "A refused value exits with status 2, as does a malformed command line.\n";
+           "--data FILE writes the tooth-contour data file of the displayed position, as the Data\n"
+           "button does; its first line is FILE as given.\n"
+           "A refused value exits with status 2, as does a malformed command line; a data file\n"
+           "that cannot be written exits with status 1.\n";
 }
 
 int runCli(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err) {
@@ -122,6 +143,10 @@ int runCli(const std::vector<std::string_view>& args, std::ostream& out, std::os
         }
     }
     if (!session.finish()) return kExitRefused;
+    if (parsed->dataFile) {
+        const int status = session.saveData(*parsed->dataFile);
+        if (status != 0) return status;
+    }
     if (parsed->report)
         out << report(session.state(), session.view().messages())
                    .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)

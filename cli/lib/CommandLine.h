@@ -12,6 +12,8 @@
 namespace gerolan {
 
 inline constexpr int kExitRefused = 2;
+// The data file could not be written (the system's reason is on stderr).
+inline constexpr int kExitSaveFailed = 1;
 
 struct Setting {
     const Member* member = nullptr;
@@ -21,6 +23,7 @@ struct Setting {
 struct Arguments {
     std::vector<Setting> settings;
     bool report = false;
+    std::optional<std::string> dataFile;
     bool help = false;
 };
 

@@ -65,6 +65,7 @@ Member reported(std::string_view codeName, MemberPointer pointer) {
 #define GEROLAN_TOOL_ANGLE(m, control_) control(#m, &S::m, MemberEntry::ToolsAngleField, control_)
 #define GEROLAN_TOOL_BOX(m, control_) control(#m, &S::m, MemberEntry::ToolsCheckBox, control_)
 #define GEROLAN_FELLOW(m, field) control(#m, &S::m, MemberEntry::FellowField, "Edit" #field, field)
+#define GEROLAN_START(m, control_) control(#m, &S::m, MemberEntry::StartPosition, control_)
 #define GEROLAN_REPORTED(m) reported(#m, &S::m)
 
 std::vector<Member> buildTable() {
@@ -156,8 +157,8 @@ std::vector<Member> buildTable() {
         GEROLAN_REPORTED(znSavedZ1), GEROLAN_REPORTED(znSavedZ2), GEROLAN_REPORTED(znSavedBeta),
         GEROLAN_REPORTED(znSavedBetaText),
         // Starting position, space task and view.
-        GEROLAN_REPORTED(teethPosition), GEROLAN_REPORTED(facewidth), GEROLAN_REPORTED(nLam),
-        GEROLAN_REPORTED(lamThick), GEROLAN_REPORTED(helixHand), GEROLAN_REPORTED(showContactZone),
+        GEROLAN_START(teethPosition, "RadioGroup1"), GEROLAN_START(facewidth, "Edit1"), GEROLAN_START(nLam, "Edit2"),
+        GEROLAN_REPORTED(lamThick), GEROLAN_START(helixHand, "RadioGroup2"), GEROLAN_REPORTED(showContactZone),
         GEROLAN_REPORTED(gammaAxis), GEROLAN_REPORTED(alfaA), GEROLAN_REPORTED(alfaE), GEROLAN_REPORTED(dA1),
         GEROLAN_REPORTED(dE1), GEROLAN_REPORTED(AC), GEROLAN_REPORTED(CE), GEROLAN_REPORTED(pathLengthDegenerate),
         GEROLAN_REPORTED(sw1), GEROLAN_REPORTED(sw2), GEROLAN_REPORTED(halfThick), GEROLAN_REPORTED(positionAngle),
@@ -173,6 +174,7 @@ std::vector<Member> buildTable() {
 #undef GEROLAN_TOOL_ANGLE
 #undef GEROLAN_TOOL_BOX
 #undef GEROLAN_FELLOW
+#undef GEROLAN_START
 #undef GEROLAN_REPORTED
 
 } // namespace

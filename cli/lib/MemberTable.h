@@ -29,6 +29,7 @@ enum class MemberEntry {
     FellowField,      // Fellows cutter window, field 1..3
     FellowCheckBox,
     BacklashChoice,   // a radio-button group of the backlash window
+    StartPosition,    // the starting-position window: its radio groups and fields
 };
 
 struct Member {

@@ -135,6 +135,7 @@ TEST(GerolanCli, MalformedCommandLinesShowTheUsage) {
     const std::vector<std::vector<std::string>> cases = {
         {"--set", "nonsense=1"}, {"--set", "a=144"}, {"--set", "z1"}, {"--set"},
         {"--frobnicate"},        {"--set", "BacklashMethod=Sideways"}, {"--set", "protub1On=2"},
+        {"--set", "teethPosition=5"}, {"--set", "helixHand=right"}, {"--data"},
     };
     for (const auto& args : cases) {
         const CliRun r = runCli(args);
@@ -175,3 +176,39 @@ TEST(GerolanCli, BacklashRefusedByTheBacklashWindow) {
 }
 
 } // namespace
+
+namespace {
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        out.push_back(text.substr(start, end - start));
+    return out;
+}
+
+} // namespace
+
+TEST(GerolanCli, DataFileOfTheSpaceTask) {
+    const std::string path = temporaryPath("space");
+    const CliRun r = runCli({"--set", "betaDeg=15", "--set", "drawnTeeth1=1", "--set", "drawnTeeth2=0", "--set",
+                             "facewidth=40", "--set", "nLam=4", "--set", "teethPosition=3", "--data", path});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> file = lines(contents(path));
+    ASSERT_GT(file.size(), 10u);
+    EXPECT_EQ(file[0], path);
+    std::vector<std::string> zLines;
+    for (const std::string& line : file)
+        if (line.rfind("z =", 0) == 0) zLines.push_back(line);
+    EXPECT_EQ(zLines, (std::vector<std::string>{"z =  0.000", "z = 10.000", "z = 20.000", "z = 30.000", "z = 40.000"}));
+    std::remove(path.c_str());
+}
+
+TEST(GerolanCli, DataFileThatCannotBeWritten) {
+    const CliRun r = runCli({"--data", "/nonexistent-folder/out.dat"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("  Error !: No such file or directory"), std::string::npos) << r.err;
+    const CliRun many = runCli({"--set", "z1=250", "--set", "z2=300", "--set", "drawnTeeth1=201", "--data", "/tmp/x.dat"});
+    EXPECT_EQ(many.status, 2);
+    EXPECT_NE(many.err.find("It is possible to save data for max. 200 teeth of the pinion."), std::string::npos);
+}

@@ -165,26 +165,16 @@ void TForm3::Button1Click() {
 
 void TForm3::TaskClick() {
     const bool space = space_->isChecked();
-    facewidth_->setEnabled(space);
-    plates_->setEnabled(space);
-    helix_->setEnabled(space);
     taskChosen(s_, space);
     ok_->setDefault(!space);
     setOpen(space);
-    if (space) {
-        plates_->setText(QString::number(s_.nLam));
-        facewidth_->setFocus();
-    }
 }
 
 void TForm3::CheckBox1Click() {
     const bool shown = zone_->isChecked();
-    facewidth_->setEnabled(shown);
-    helix_->setEnabled(shown);
-    ok_->setDefault(!shown);
     contactZoneSwitched(s_, shown);
+    ok_->setDefault(!shown);
     setOpen(shown);
-    if (shown) facewidth_->setFocus();
 }
 
 void TForm3::RadioGroup2Click() { helixHandChosen(s_, rightHanded_->isChecked()); }
