@@ -20,7 +20,43 @@ std::string plainNumber(double value) {
     return ec == std::errc() ? std::string(buffer, end) : fixed(value, 4);
 }
 
-void setStartPair(GearPairState& s) {
+void showStartFieldTexts(GearPairState& s) {
+    const std::string texts[22] = {
+        "",
+        plainNumber(s.z1),
+        plainNumber(s.z2),
+        plainNumber(s.mn),
+        fixed(s.x1, 4, 6),
+        fixed(s.x2, 4, 6),
+        angleFieldText(s, s.betaDeg, 6),
+        angleFieldText(s, s.alfanDeg, 6),
+        plainNumber(s.ha1Star),
+        plainNumber(s.ha2Star),
+        plainNumber(s.c1Star),
+        plainNumber(s.c2Star),
+        plainNumber(s.rof1Star),
+        plainNumber(s.rof2Star),
+        fixed(s.da1, 3, 6),
+        fixed(s.da2, 3, 6),
+        angleFieldText(s, s.omega, 6),
+        std::to_string(s.np),
+        std::to_string(s.n),
+        std::to_string(s.drawnTeeth1),
+        std::to_string(s.drawnTeeth2),
+        plainNumber(s.jn),
+    };
+    for (int field = 1; field <= 21; ++field) s.view->setText(Window::Main, fieldControlName(field), texts[field]);
+}
+
+void showStartLabels(GearPairState& s) {
+    s.view->setText(Window::Main, "Label39", "a = " + fixed(s.a, 4, 6) + " [mm]");
+    s.view->setText(Window::Main, "Label45", "= " + fixed(s.alfawtUsed * 180 / kPi, 4, 6) + " [°]");
+    s.view->setText(Window::Main, "Label49", "= " + fixed(s.epsAlpha, 4));
+}
+
+} // namespace
+
+void setMainWindowStartValues(GearPairState& s) {
     s.z1 = 25;
     s.z2 = 47;
     s.mn = 4;
@@ -62,45 +98,9 @@ void setStartPair(GearPairState& s) {
     s.facewidth = 40;
 }
 
-void showStartFieldTexts(GearPairState& s) {
-    const std::string texts[22] = {
-        "",
-        plainNumber(s.z1),
-        plainNumber(s.z2),
-        plainNumber(s.mn),
-        fixed(s.x1, 4, 6),
-        fixed(s.x2, 4, 6),
-        angleFieldText(s, s.betaDeg, 6),
-        angleFieldText(s, s.alfanDeg, 6),
-        plainNumber(s.ha1Star),
-        plainNumber(s.ha2Star),
-        plainNumber(s.c1Star),
-        plainNumber(s.c2Star),
-        plainNumber(s.rof1Star),
-        plainNumber(s.rof2Star),
-        fixed(s.da1, 3, 6),
-        fixed(s.da2, 3, 6),
-        angleFieldText(s, s.omega, 6),
-        std::to_string(s.np),
-        std::to_string(s.n),
-        std::to_string(s.drawnTeeth1),
-        std::to_string(s.drawnTeeth2),
-        plainNumber(s.jn),
-    };
-    for (int field = 1; field <= 21; ++field) s.view->setText(Window::Main, fieldControlName(field), texts[field]);
-}
-
-void showStartLabels(GearPairState& s) {
-    s.view->setText(Window::Main, "Label39", "a = " + fixed(s.a, 4, 6) + " [mm]");
-    s.view->setText(Window::Main, "Label45", "= " + fixed(s.alfawtUsed * 180 / kPi, 4, 6) + " [°]");
-    s.view->setText(Window::Main, "Label49", "= " + fixed(s.epsAlpha, 4));
-}
-
-} // namespace
-
 void createMainWindow(GearPairState& s) {
     s.infoText = kEditionLine;
-    setStartPair(s);
+    setMainWindowStartValues(s);
     recomputeGeometry(s);
     computeContactRatio(s);
     resetView(s);

@@ -8,7 +8,7 @@
 #include "core/FellowEntry.h"
 #include "core/Global.h"
 #include "support/RecordingView.h"
-#include "support/StartPairFixture.h"
+#include "support/StartPair.h"
 
 namespace gerolan {
 namespace {

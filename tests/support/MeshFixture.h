@@ -6,6 +6,7 @@
 
 #include "core/GearPairState.h"
 #include "core/GeometryRecompute.h"
+#include "core/StartUp.h"
 #include "profile/MeshComposition.h"
 #include "view/ViewState.h"
 
@@ -14,19 +15,7 @@ namespace gerolan {
 // The main window's start pair (25/47 teeth, module 4, spur, 20°), recomputed, with the home view.
 inline void setStartPair(GearPairState& s, View& view) {
     s.view = &view;
-    s.z1 = 25;
-    s.z2 = 47;
-    s.mn = 4;
-    s.x1 = s.x2 = 0;
-    s.betaDeg = 0;
-    s.beta = 0;
-    s.da1 = 108;
-    s.da2 = 196;
-    s.facewidth = 40;
-    s.aUsed = 144;
-    s.d1 = s.dw1 = 100;
-    s.d2 = s.dw2 = 188;
-    s.alfawtUsed = s.alfan;
+    setMainWindowStartValues(s);
     recomputeGeometry(s);
     computeContactRatio(s);
     resetView(s);

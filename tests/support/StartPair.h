@@ -1,37 +1,30 @@
-// Test fixture: the start pair that the main window's creation sets, before its first recompute.
+// Test fixtures: the start pair as the main window's creation sets it, and the internal pair made from it.
 #pragma once
 
 #include "core/GearPairState.h"
+#include "core/GeometryRecompute.h"
+#include "core/StartUp.h"
 
 namespace gerolan {
 
-inline void setStartPair(GearPairState& s) {
-    s.z1 = 25;
-    s.z2 = 47;
-    s.mn = 4;
-    s.x1 = 0;
-    s.x2 = 0;
-    s.betaDeg = 0;
-    s.beta = 0;
-    s.alfanDeg = 20;
-    s.alfan = 20 * kPi / 180;
-    s.ha1Star = 1;
-    s.ha2Star = 1;
-    s.c1Star = 0.25;
-    s.c2Star = 0.25;
-    s.rof1Star = 0.38;
-    s.rof2Star = 0.38;
-    s.hao1Star = s.ha2Star + s.c2Star;
-    s.hao2Star = s.ha1Star + s.c1Star;
-    s.da1 = 108;
-    s.da2 = 196;
-    s.aUsed = 144;
-    s.d1 = s.dw1 = 100;
-    s.d2 = s.dw2 = 188;
-    s.alfawtUsed = s.alfan;
-    s.facewidth = 40;
-    s.np = 4;
-    s.n = 10;
+// The start pair's values before its first recompute (25/47 teeth, module 4, spur, 20°).
+inline void setStartPair(GearPairState& s) { setMainWindowStartValues(s); }
+
+// The start pair, recomputed.
+inline void putStartPair(GearPairState& s) {
+    setMainWindowStartValues(s);
+    recomputeGeometry(s);
+}
+
+// What typing -47 for z2 leaves: an internal pair with a sharp Fellows cutter of 35 teeth.
+inline void putInternalStartPair(GearPairState& s) {
+    putStartPair(s);
+    s.z2 = -47;
+    s.pairKind = 2;
+    s.rof2Star = 0;
+    s.rhoa0Star = s.rhoa0 = 0;
+    s.chamfer2On = 0;
+    recomputeGeometry(s);
 }
 
 } // namespace gerolan
