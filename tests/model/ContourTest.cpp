@@ -16,13 +16,13 @@
 namespace gerolan {
 namespace {
 
-using fixture::PairSpec;
+using fixture::PairInput;
 
 constexpr double kMm = 1e-9;
 
 struct PairCase {
     const char* name;
-    PairSpec spec;
+    PairInput input;
 };
 
 // z1, z2, mn, x1, x2, betaDeg, n, np, rof1*, rof2*, z0, x0, rhoa0*
@@ -58,10 +58,10 @@ protected:
 
     void SetUp() override { s.view = &view; }
     // A fresh state for every pair, so that no setting of the previous case carries over.
-    void setUp(const PairSpec& spec) {
+    void setUp(const PairInput& input) {
         s = GearPairState{};
         s.view = &view;
-        fixture::setUpPair(s, spec);
+        fixture::setUpPair(s, input);
     }
     bool internalWheel(int gear) const { return gear == 2 && s.pairKind == 2; }
     ContourPoint inv(int i) const { return {s.genInvX[1][i], s.genInvY[1][i]}; }
@@ -97,7 +97,7 @@ void expectMirrored(const double x[2][25], const double y[2][25], int count, con
 TEST_F(ContourTest, EveryInvolutePointLiesOnItsInvoluteFromFormToTipDiameter) {
     for (const PairCase& pair : kPairs) {
         for (int gear : {2, 1}) {
-            setUp(pair.spec);
+            setUp(pair.input);
             fixture::generateGear(s, gear);
             const std::string what = std::string(pair.name) + ", gear " + std::to_string(gear);
             for (int i = 0; i < s.n; ++i) {
@@ -120,7 +120,7 @@ TEST_F(ContourTest, EveryInvolutePointLiesOnItsInvoluteFromFormToTipDiameter) {
 TEST_F(ContourTest, FilletRunsFromTheRootCircleToTheStartOfTheInvolute) {
     for (const PairCase& pair : kPairs) {
         for (int gear : {2, 1}) {
-            setUp(pair.spec);
+            setUp(pair.input);
             fixture::generateGear(s, gear);
             const std::string what = std::string(pair.name) + ", gear " + std::to_string(gear);
             const double root = std::fabs(gear == 2 ? s.df2 : s.df1) / 2;
@@ -134,8 +134,8 @@ TEST_F(ContourTest, FilletRunsFromTheRootCircleToTheStartOfTheInvolute) {
 
 TEST_F(ContourTest, EveryPointOfTheInternalWheelLiesBetweenItsTipAndRootCircles) {
     for (const PairCase& pair : kPairs) {
-        if (pair.spec.z2 > 0) continue;
-        setUp(pair.spec);
+        if (pair.input.z2 > 0) continue;
+        setUp(pair.input);
         fixture::generateGear(s, 2);
         const double tip = std::fabs(s.da2) / 2;
         const double root = std::fabs(s.df2) / 2;
@@ -155,8 +155,8 @@ TEST_F(ContourTest, SideOneMirrorsSideTwoAlsoAfterThinning) {
     for (const PairCase& pair : kPairs) {
         for (BacklashTechnology technology : technologies) {
             for (int gear : {2, 1}) {
-                setUp(pair.spec);
-                if (pair.spec.z2 > 0) {
+                setUp(pair.input);
+                if (pair.input.z2 > 0) {
                     fixture::addChamfer(s, gear);
                     fixture::addProtuberance(s, gear, 17.1608, 0.13399, 1.38399, 0.38);
                 }
@@ -165,7 +165,7 @@ TEST_F(ContourTest, SideOneMirrorsSideTwoAlsoAfterThinning) {
                 const std::string what = std::string(pair.name) + ", gear " + std::to_string(gear);
                 expectMirrored(s.genInvX, s.genInvY, s.n, what + " involute");
                 expectMirrored(s.genFilX, s.genFilY, s.np, what + " fillet");
-                if (pair.spec.z2 > 0) {
+                if (pair.input.z2 > 0) {
                     expectMirrored(s.genChamX, s.genChamY, s.nCham, what + " chamfer");
                     expectMirrored(s.genProtX, s.genProtY, s.nProt, what + " protuberance");
                 }
@@ -197,10 +197,10 @@ void expectTurnedTowardsTheAxis(const std::vector<Polar>& before, const std::vec
 
 TEST_F(ContourTest, WidenedCutterThinsEverySegmentOfTheToothByAQuarterOfTheBacklashAngle) {
     for (int gear : {2, 1}) {
-        PairSpec spec;
-        spec.n = 24;
-        spec.np = 16;
-        setUp(spec);
+        PairInput input;
+        input.n = 24;
+        input.np = 16;
+        setUp(input);
         fixture::addChamfer(s, gear);
         fixture::addProtuberance(s, gear, 17.1608, 0.13399, 1.38399, 0.38);
         fixture::generateGear(s, gear);
@@ -220,7 +220,7 @@ TEST_F(ContourTest, WidenedCutterThinsEverySegmentOfTheToothByAQuarterOfTheBackl
 }
 
 TEST_F(ContourTest, InternalWheelIsThinnedWithTheInternalShareOfItsNegativeBacklashAngle) {
-    setUp(kPairs[5].spec);
+    setUp(kPairs[5].input);
     fixture::generateGear(s, 2);
     const auto inv0 = polarPoints(s.genInvX, s.genInvY, s.n);
     const auto fil0 = polarPoints(s.genFilX, s.genFilY, s.np);
@@ -245,7 +245,7 @@ TEST_F(ContourTest, NoThinningWithoutBacklashOrUnlessTheTeethAreWeakenedDirectly
         {"wheel shift, reground involute", 0.2, BacklashMethod::WheelShift, BacklashTechnology::RegrindInvolute},
     };
     for (const PairCase* pair : {&kPairs[1], &kPairs[6]}) {
-        setUp(pair->spec);
+        setUp(pair->input);
         fixture::generateGear(s, 2);
         GearPairState reference = s;
         for (const Case& c : cases) {
@@ -273,12 +273,12 @@ TEST_F(ContourTest, ChamferSegmentIsNotThinnedUnlessItHasBeenGenerated) {
 class UndercutPinionTest : public ContourTest {
 protected:
     void setUpUndercut(std::uint16_t np) {
-        PairSpec spec;
-        spec.z1 = 10;
-        spec.z2 = 40;
-        spec.mn = 1;
-        spec.np = np;
-        setUp(spec);
+        PairInput input;
+        input.z1 = 10;
+        input.z2 = 40;
+        input.mn = 1;
+        input.np = np;
+        setUp(input);
         s.dFf1 = 9.4512;
         s.alfaFf1 = std::acos(s.db1 / s.dFf1);
     }
@@ -339,7 +339,7 @@ TEST_F(UndercutPinionTest, RegroundInvoluteMeetsTheUnthinnedFilletOnItsLevel) {
 
 TEST_F(ContourTest, ChamferInvoluteRunsFromTheEndOfTheWorkingInvoluteToTheTip) {
     for (int gear : {1, 2}) {
-        setUp(kPairs[1].spec);
+        setUp(kPairs[1].input);
         fixture::addChamfer(s, gear);
         fixture::generateGear(s, gear);
         const std::string what = "gear " + std::to_string(gear);
@@ -363,11 +363,11 @@ TEST_F(ContourTest, ChamferInvoluteRunsFromTheEndOfTheWorkingInvoluteToTheTip) {
 
 TEST_F(ContourTest, ProtuberanceInvoluteLinksTheFilletToTheWorkingInvolute) {
     for (int gear : {1, 2}) {
-        PairSpec spec;
-        spec.z1 = 30;
-        spec.z2 = 60;
-        spec.np = 24;
-        setUp(spec);
+        PairInput input;
+        input.z1 = 30;
+        input.z2 = 60;
+        input.np = 24;
+        setUp(input);
         fixture::addProtuberance(s, gear, 17.1608, 0.13399, 1.38399, 0.38);
         ASSERT_TRUE(gear == 2 ? s.protub2Present : s.protub1Present);
         fixture::generateGear(s, gear);
@@ -391,11 +391,11 @@ TEST_F(ContourTest, ProtuberanceInvoluteLinksTheFilletToTheWorkingInvolute) {
 }
 
 TEST_F(ContourTest, FilletOfAProtuberanceToolWithoutReliefOnTheToothJoinsTheWorkingInvolute) {
-    PairSpec spec;
-    spec.z1 = 30;
-    spec.z2 = 60;
-    spec.np = 16;
-    setUp(spec);
+    PairInput input;
+    input.z1 = 30;
+    input.z2 = 60;
+    input.np = 16;
+    setUp(input);
     const double formDiameter = s.dFf1;
     fixture::addProtuberance(s, 1, 17.1608, 0.13399, 1.38399, 0.38);
     s.protub1Present = 0;
@@ -408,7 +408,7 @@ TEST_F(ContourTest, FilletOfAProtuberanceToolWithoutReliefOnTheToothJoinsTheWork
 
 TEST_F(ContourTest, FullyRoundedCutterPutsTheFirstFilletPointInTheMiddleOfTheRootSpace) {
     for (const PairCase* pair : {&kPairs[7], &kPairs[8]}) {
-        setUp(pair->spec);
+        setUp(pair->input);
         s.fullyRounded0 = 1;
         fixture::generateGear(s, 2);
         EXPECT_NEAR(radius(fil(0).x, fil(0).y), std::fabs(s.df2) / 2, kMm) << pair->name;
@@ -417,7 +417,7 @@ TEST_F(ContourTest, FullyRoundedCutterPutsTheFirstFilletPointInTheMiddleOfTheRoo
 }
 
 TEST_F(ContourTest, RoundedCutterBeyondTheCriticalSumsKeepsTheWheelsPreviousFillet) {
-    setUp(kPairs[7].spec);
+    setUp(kPairs[7].input);
     fixture::generateGear(s, 2);
     const GearPairState wheel = s;
     fixture::generateGear(s, 1);
@@ -428,7 +428,7 @@ TEST_F(ContourTest, RoundedCutterBeyondTheCriticalSumsKeepsTheWheelsPreviousFill
 }
 
 TEST_F(ContourTest, RoundedCutterBeyondTheCriticalSumsWithoutAPreviousFilletShrinksItOntoTheInvolute) {
-    setUp(kPairs[7].spec);
+    setUp(kPairs[7].input);
     s.xlim = s.x1 + s.x2 - 0.01;
     fixture::generateGear(s, 2);
     for (int i = 0; i < s.np; ++i) expectBitEqual(fil(i), inv(s.n - 1), "point " + std::to_string(i + 1));
@@ -436,7 +436,7 @@ TEST_F(ContourTest, RoundedCutterBeyondTheCriticalSumsWithoutAPreviousFilletShri
 }
 
 TEST_F(ContourTest, SharpCutterIsCutWhateverTheCriticalSums) {
-    setUp(kPairs[5].spec);
+    setUp(kPairs[5].input);
     fixture::generateGear(s, 2);
     const GearPairState reference = s;
     fixture::generateGear(s, 1);

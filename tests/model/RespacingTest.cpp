@@ -15,17 +15,17 @@
 namespace gerolan {
 namespace {
 
-using fixture::PairSpec;
+using fixture::PairInput;
 
 class RespacingTest : public ::testing::Test {
 protected:
     RecordingView view;
     GearPairState s;
 
-    void setUp(const PairSpec& spec) {
+    void setUp(const PairInput& input) {
         s = GearPairState{};
         s.view = &view;
-        fixture::setUpPair(s, spec);
+        fixture::setUpPair(s, input);
     }
 };
 
@@ -33,7 +33,7 @@ protected:
 
 struct AgreementCase {
     const char* name;
-    PairSpec spec;
+    PairInput input;
     bool chamferAndProtuberance;
     // The gears compared (the full scan of a pinion fillet in an internal pair steps by a
     // hundredth of the usual step and is compared at small counts only).
@@ -73,11 +73,11 @@ double largestDifference(const double (&a)[2][N], const double (&b)[2][N], int c
 TEST_F(RespacingTest, ProgramsSearchFindsEveryPointOfTheFullScanToWithinANanometre) {
     for (const AgreementCase& c : agreementCases()) {
         for (int fullyRounded : {0, 1}) {
-            if (fullyRounded && c.spec.rhoa0Star == 0) continue;
+            if (fullyRounded && c.input.rhoa0Star == 0) continue;
             for (int gear : c.gears) {
                 GearPairState scanned;
                 scanned.view = &view;
-                setUp(c.spec);
+                setUp(c.input);
                 if (c.chamferAndProtuberance) {
                     fixture::addChamfer(s, gear);
                     fixture::addProtuberance(s, gear, 17.1608, 0.13399, 1.38399, 0.38);
@@ -105,7 +105,7 @@ TEST_F(RespacingTest, ProgramsSearchFindsEveryPointOfTheFullScanToWithinANanomet
 struct CurveCase {
     const char* name;
     CurveKind kind;
-    PairSpec spec;
+    PairInput input;
 };
 
 const CurveCase kCurves[] = {
@@ -169,7 +169,7 @@ TEST_F(RespacingTest, InnerChordsEqualTheMeanChordAndTheEndPointsStayBitForBit) 
     for (const CurveCase& c : kCurves) {
         for (int count : {4, 10, 60, 200}) {
             for (ChordSearch search : {ChordSearch::FromPreviousPoint, ChordSearch::FullScan}) {
-                setUp(c.spec);
+                setUp(c.input);
                 const ContourCurve curve = sampledCurve(s, c.kind, count);
                 const std::vector<ContourPoint> generated = side2Points(curve);
                 const double mean = meanChord(curve);
@@ -195,7 +195,7 @@ TEST_F(RespacingTest, InnerChordsEqualTheMeanChordAndTheEndPointsStayBitForBit) 
 TEST_F(RespacingTest, TwoPointsStayAndOfThreeOnlyTheMiddleOneMoves) {
     for (const CurveCase& c : kCurves) {
         for (int count : {2, 3}) {
-            setUp(c.spec);
+            setUp(c.input);
             const ContourCurve curve = sampledCurve(s, c.kind, count);
             const std::vector<ContourPoint> generated = side2Points(curve);
             const double mean = meanChord(curve);
