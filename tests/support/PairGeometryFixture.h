@@ -13,7 +13,7 @@
 
 namespace gerolan::fixture {
 
-struct PairSpec {
+struct PairInput {
     double z1 = 25, z2 = 47, mn = 4, x1 = 0, x2 = 0, betaDeg = 0;
     std::uint16_t n = 10, np = 4;
     double rof1Star = 0.38, rof2Star = 0.38;
@@ -46,7 +46,7 @@ inline double flankEndFormDiameter(double db, double alfat, double hFlankStar, d
     return 2 * std::sqrt((db / 2) * (db / 2) + j * j);
 }
 
-inline void setUpCutter(GearPairState& s, const PairSpec& p) {
+inline void setUpCutter(GearPairState& s, const PairInput& p) {
     s.z0 = p.z0;
     s.x0 = p.x0;
     s.rhoa0Star = p.rhoa0Star;
@@ -85,7 +85,7 @@ inline void setUpCutter(GearPairState& s, const PairSpec& p) {
 
 // Geometry of the pair for contour generation; the involutes start at the flank-end form
 // diameters (no undercut) and end at the tip diameters.
-inline void setUpPair(GearPairState& s, const PairSpec& p) {
+inline void setUpPair(GearPairState& s, const PairInput& p) {
     s.z1 = p.z1;
     s.z2 = p.z2;
     s.mn = p.mn;
