@@ -6,6 +6,7 @@
 
 #include "core/Global.h"
 #include "profile/RackContour.h"
+#include "profile/Vypocty_Fellow.h"
 
 namespace gerolan {
 
@@ -49,19 +50,6 @@ void cutSharpTipFillet(GearPairState& s, ChordSearch search) {
         psi = psi + dpsi;
     }
     respaceEqualChords(s, curve, search);
-}
-
-// The virtual spur cutter and wheel of the normal section (for a spur pair the transverse ones).
-void virtualSpurPair(GearPairState& s) {
-    const double cosBetab = std::cos(s.betab);
-    const double factor = cosBetab * cosBetab * std::cos(s.beta);
-    s.zn0 = s.z0 / factor;
-    s.zn2 = s.z2 / factor;
-    s.dn0 = s.mn * s.zn0;
-    s.dn2 = s.mn * s.zn2;
-    s.dan0 = s.da0 - s.d0 + s.dn0;
-    s.dbn0 = std::cos(s.alfan) * s.dn0;
-    s.dbn2 = std::cos(s.alfan) * s.dn2;
 }
 
 // The generating mesh of the virtual pair and the envelope of the tip rounding on it.

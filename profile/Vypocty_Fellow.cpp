@@ -23,19 +23,6 @@ long double thicknessPerDiameter(GearPairState& s, long double alpha) {
     return s.sn0Star / s.z0 + inv(s, s.alfat) - inv(s, alpha);
 }
 
-// The virtual spur cutter and wheel of the normal section (equal to the transverse ones when beta = 0).
-void virtualSpurPair(GearPairState& s) {
-    const double c = std::cos(s.betab);
-    const double factor = c * c * std::cos(s.beta);
-    s.zn0 = s.z0 / factor;
-    s.zn2 = s.z2 / factor;
-    s.dn0 = s.mn * s.zn0;
-    s.dn2 = s.mn * s.zn2;
-    s.dan0 = s.da0 - s.d0 + s.dn0;
-    s.dbn0 = std::cos(s.alfan) * s.dn0;
-    s.dbn2 = std::cos(s.alfan) * s.dn2;
-}
-
 std::optional<double> searchFullRounding(GearPairState& s) {
     if (!criticalSumsAllowCutter(s)) return std::nullopt;
     refreshCutterBase(s);
@@ -175,6 +162,19 @@ void fullRoundingRadius(GearPairState& s) {
 double fullRoundingFactor(GearPairState& s) {
     const std::optional<double> radius = searchFullRounding(s);
     return radius ? *radius / s.mn : s.rhoa0Star;
+}
+
+// The virtual spur cutter and wheel of the normal section (equal to the transverse ones when beta = 0).
+void virtualSpurPair(GearPairState& s) {
+    const double c = std::cos(s.betab);
+    const double factor = c * c * std::cos(s.beta);
+    s.zn0 = s.z0 / factor;
+    s.zn2 = s.z2 / factor;
+    s.dn0 = s.mn * s.zn0;
+    s.dn2 = s.mn * s.zn2;
+    s.dan0 = s.da0 - s.d0 + s.dn0;
+    s.dbn0 = std::cos(s.alfan) * s.dn0;
+    s.dbn2 = std::cos(s.alfan) * s.dn2;
 }
 
 } // namespace gerolan

@@ -22,6 +22,9 @@ void cutterFlankHeight(GearPairState& s);
 // Cutter base values for the full-rounding search and the form point (also df2, the tip diameters
 // and the virtual spur cutter and wheel of the normal section).
 void refreshCutterBase(GearPairState& s);
+// zn0, zn2, dn0, dn2, dan0, dbn0, dbn2: the virtual spur cutter and wheel of the normal section
+// (equal to the transverse ones when beta = 0).
+void virtualSpurPair(GearPairState& s);
 // The rounding factor at which the two tip roundings meet: sets rhoa0*, rhoa0, fullyRounded0.
 void fullRoundingRadius(GearPairState& s);
 // The full-rounding factor without keeping it (for the cutter window's limit). When the critical
