@@ -59,8 +59,7 @@ RoundedCutterCurve roundedCutterOnVirtualPair(GearPairState& s) {
     const double tip = static_cast<double>(guardedTan(s, alfaCn)) * s.dbn0 / 2 + s.rhoa0Star * s.mn;
     const double dFn = 2 * std::sqrt(tip * tip + (s.dbn0 / 2) * (s.dbn0 / 2));
     const double alfaFn = static_cast<double>(guardedArccos(s, s.dbn0 / dFn));
-    const double sn0Star = static_cast<double>(kPi / 2 + 2 * s.x0 * guardedTan(s, s.alfan));
-    const double sFn = static_cast<double>((sn0Star / s.zn0 + inv(s, s.alfan) - inv(s, alfaFn)) * dFn);
+    const double sFn = static_cast<double>((s.sn0Star / s.zn0 + inv(s, s.alfan) - inv(s, alfaFn)) * dFn);
     const double psiC = sFn / dFn + alfaCn - alfaFn;
     const double tauTip = kPi / s.zn0 - psiC;
     const double tauF = kPi / s.zn0 - sFn / dFn;
