@@ -86,7 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TooManyTeeth{"300", "47", "250", "3", "It is possible to save data for max. 200 teeth of the pinion.", 19},
         TooManyTeeth{"25", "300", "3", "201", "It is possible to save data for max. 200 teeth of the wheel.", 20},
-        TooManyTeeth{"300", "300", "201", "201", "It is possible to save data for max. 200 teeth of the pinion.", 19}));
+        TooManyTeeth{"300", "300", "201", "201", "It is possible to save data for max. 200 teeth of the pinion.", 19}),
+    [](const ::testing::TestParamInfo<TooManyTeeth>& info) {
+        return std::string("Pinion") + info.param.pinion + "Wheel" + info.param.wheel;
+    });
 
 TEST_F(DataButtonTest, ACancelledDialogWritesNothing) {
     chosen.clear();
@@ -100,14 +103,21 @@ TEST_F(DataButtonTest, ACancelledDialogWritesNothing) {
 class SameFileAsTheCommandLine : public DataButtonTest, public ::testing::WithParamInterface<std::vector<Setting>> {};
 
 // The Data button and gerolan-cli --data write the same bytes for the same pair (the file's
-// first line is its name, so both write to the same path in turn).
+// first line is its name, so both write to the same path in turn). The progress window is up
+// from the start, and the picture is asked to repaint all the while: the picture, which
+// shares the contours with the save, waits.
 TEST_P(SameFileAsTheCommandLine, ForThePairTypedIntoTheFields) {
     QStringList arguments;
     for (const Setting& setting : GetParam()) {
         enter(setting.field, setting.value);
         arguments << "--set" << QString("%1=%2").arg(setting.name, setting.value);
     }
+    window().saveProgressDelayMs = 0;
+    QTimer repaints;
+    QObject::connect(&repaints, &QTimer::timeout, [this] { window().paintBox()->repaint(); });
+    repaints.start(0);
     clickData();
+    repaints.stop();
     ASSERT_TRUE(messages.empty()) << messages.front().second;
     const QByteArray fromWindow = contentOf(path);
     ASSERT_TRUE(fromWindow.startsWith(path.toUtf8() + "\r\n\r\n"));
@@ -125,7 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
     Pairs, SameFileAsTheCommandLine,
     ::testing::Values(std::vector<Setting>{{6, "betaDeg", "12"}, {4, "x1", "0.25"}, {19, "drawnTeeth1", "2"},
                                            {20, "drawnTeeth2", "4"}},
-                      std::vector<Setting>{{2, "z2", "-47"}, {6, "betaDeg", "15"}, {20, "drawnTeeth2", "5"}}));
+                      std::vector<Setting>{{2, "z2", "-47"}, {6, "betaDeg", "15"}, {20, "drawnTeeth2", "5"}},
+                      std::vector<Setting>{{19, "drawnTeeth1", "25"}, {20, "drawnTeeth2", "47"}}),
+    [](const ::testing::TestParamInfo<std::vector<Setting>>& info) {
+        std::string name;
+        for (const Setting& setting : info.param) name += std::string(setting.name) + "_";
+        return name + std::to_string(info.index);
+    });
 
 // Cancel in the progress window: no file is left behind and the earlier file is untouched.
 TEST_F(DataButtonTest, ACancelledSaveLeavesTheEarlierFile) {
@@ -149,6 +165,15 @@ TEST_F(DataButtonTest, ACancelledSaveLeavesTheEarlierFile) {
     EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files), QStringList{"pair.dat"});
     EXPECT_EQ(state().savingData, 0);
     EXPECT_TRUE(messages.empty());
+}
+
+// The field's message is shown as the press leaves it; there is no mesh to save.
+TEST_F(DataButtonTest, NoDialogWhileTheLastEntryIsRefused) {
+    typeInto(3, "-4");
+    clickData();
+    EXPECT_EQ(messages, (Messages{{"  Error !", "Invalid input of normal module mn."}}));
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(focused(), field(3));
 }
 
 TEST_F(DataButtonTest, AFileThatCannotBeCreatedIsReported) {

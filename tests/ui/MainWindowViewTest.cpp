@@ -1,5 +1,6 @@
 // Window tests of the view keys through the timer, the rotation keys, mouse panning and the spur pair switch.
 #include <cmath>
+#include <string>
 
 #include "tests/ui/MainWindowFixture.h"
 #include "view/ViewState.h"
@@ -28,6 +29,11 @@ struct ArrowCase {
     int dx, dy;
 };
 
+std::string arrowName(const ArrowCase& arrow) {
+    if (arrow.dx != 0) return arrow.dx > 0 ? "Right" : "Left";
+    return arrow.dy > 0 ? "Down" : "Up";
+}
+
 class ArrowKeyTest : public ViewKeysTest, public ::testing::WithParamInterface<ArrowCase> {};
 
 // 40 pixels per tick while the key is held; nothing once it is released.
@@ -46,7 +52,8 @@ TEST_P(ArrowKeyTest, MovesThePictureFortyPixelsPerTick) {
 
 INSTANTIATE_TEST_SUITE_P(Arrows, ArrowKeyTest,
                          ::testing::Values(ArrowCase{Qt::Key_Right, 1, 0}, ArrowCase{Qt::Key_Left, -1, 0},
-                                           ArrowCase{Qt::Key_Up, 0, -1}, ArrowCase{Qt::Key_Down, 0, 1}));
+                                           ArrowCase{Qt::Key_Up, 0, -1}, ArrowCase{Qt::Key_Down, 0, 1}),
+                         [](const ::testing::TestParamInfo<ArrowCase>& info) { return arrowName(info.param); });
 
 TEST_F(ViewKeysTest, KeysDoNothingWhileAFieldHasTheFocus) {
     QTest::mouseClick(field(1), Qt::LeftButton);

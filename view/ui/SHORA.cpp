@@ -182,23 +182,25 @@ void TForm1::buildCommandButtons() {
     auto* angleForm = new QGroupBox(this);
     angleForm->setObjectName("GroupBox1");
     angleForm->setGeometry(137, 553, 95, 28);
-    QFont upright = windowFont();
-    upright.setItalic(false);
-    upright.setPixelSize(12);
+    // Two choices side by side in a box 95 pixels wide: upright letters, little room between
+    // each round button and its caption.
+    angleForm->setStyleSheet("QRadioButton { spacing: 3px; }");
     auto* dec = new QRadioButton("DEC", angleForm);
     dec->setObjectName("RadioButton1");
-    dec->setFont(upright);
-    dec->setGeometry(4, 5, 45, 18);
+    dec->setFont(smallButtonFont());
+    dec->setGeometry(3, 5, 45, 18);
     dec->setChecked(true);
     dmsButton_ = new QRadioButton("DMS", angleForm);
     dmsButton_->setObjectName("RadioButton2");
-    dmsButton_->setFont(upright);
-    dmsButton_->setGeometry(49, 5, 45, 18);
+    dmsButton_->setFont(smallButtonFont());
+    dmsButton_->setGeometry(48, 5, 46, 18);
     connect(dec, &QRadioButton::clicked, this, &TForm1::RadioButton1Click);
     connect(dmsButton_, &QRadioButton::clicked, this, &TForm1::RadioButton1Click);
 
-    // Its design caption is three soft hyphens and "> zn1,2"; the switch writes its own captions.
-    auto* spur = addButton("Button10", QString(3, QChar(0x00AD)) + "> zn1,2", 707, 558, 67, 20);
+    // Its design caption, three soft hyphens (code 173) and "> zn1,2", showed the hyphens; a
+    // soft hyphen is not drawn here, so they are written as plain ones. The switch writes its
+    // own captions.
+    auto* spur = addButton("Button10", "---> zn1,2", 707, 558, 67, 20);
     QFont bold = windowFont();
     bold.setPixelSize(12);
     bold.setBold(true);
