@@ -1,6 +1,7 @@
 // Window tests of the messages: the modal box, and the messages raised while the picture is painted.
 #include <QMessageBox>
 #include <QTimer>
+#include <string>
 
 #include "tests/ui/MainWindowFixture.h"
 #include "view/ui/QtView.h"
@@ -46,6 +47,17 @@ TEST_F(MainWindowTest, MessagesOfOnePaintWaitForItsEndAndAreShownOnceEach) {
     EXPECT_TRUE(messages.empty());
     QTest::qWait(10);
     EXPECT_EQ(messages, (Messages{{"  Error !", "first"}, {"  Error !", "second"}}));
+}
+
+// A paint that raises many different messages shows the first sixteen of them.
+TEST_F(MainWindowTest, APaintShowsAtMostSixteenMessages) {
+    QtView& view = program->view;
+    view.beginPaint();
+    for (int i = 0; i < 40; ++i) view.showMessage(kErrorCaption, "message " + std::to_string(i));
+    view.endPaint();
+    QTest::qWait(10);
+    ASSERT_EQ(messages.size(), 16u);
+    EXPECT_EQ(messages.back().second, "message 15");
 }
 
 // A tip diameter below the base circle: the contour cannot be generated, which the paint
