@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "tests/ui/MainWindowFixture.h"
-#include "view/ui/QtView.h"
 
 namespace gerolan {
 
@@ -186,7 +185,6 @@ TEST_F(MainWindowTest, ClosingAMessageBoxDoesNotLeaveTheRefusedField) {
     program->view.setMessagePresenter([&shown](const QString& caption, const QString& text) {
         shown.emplace_back(caption.toStdString(), text.toStdString());
         QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
-        box.setObjectName(QtView::kMessageBoxName);
         if (shown.size() < 5) runAndCloseModal(box);
     });
     enter(1, "3");

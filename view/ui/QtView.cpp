@@ -19,7 +19,6 @@ QString toQString(std::string_view text) { return QString::fromUtf8(text.data(),
 
 void showModalBox(const QString& caption, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
-    box.setObjectName(QtView::kMessageBoxName);
     box.exec();
 }
 

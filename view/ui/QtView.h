@@ -36,8 +36,6 @@ public:
     // shown after an earlier paint of the same picture.
     void beginPaint() { painting_ = true; }
     void endPaint();
-    // Object name of the message boxes this view shows.
-    static constexpr const char* kMessageBoxName = "MessageBox";
 
     void showMessage(std::string_view caption, std::string_view text) override;
     void setText(Window w, std::string_view control, std::string_view text) override;
@@ -60,7 +58,7 @@ private:
     void present(const QString& caption, const QString& text);
     void showWaitingMessages();
 
-    // Distinct messages kept from one paint, and shown after one paint.
+    // At most this many distinct messages of one paint wait to be shown.
     static constexpr std::size_t kMostWaitingMessages = 16;
 
     std::array<QWidget*, 8> windows_{};

@@ -267,14 +267,13 @@ void TForm1::runFieldOperation(QWidget* fieldWidget, const std::function<void()>
     }
 }
 
-bool TForm1::fieldFocusEvent(int number, QEvent* event) {
+void TForm1::fieldFocusEvent(int number, QEvent* event) {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     // The window losing or regaining the activation is no move between its controls, and the
     // moves asked for during an operation are handled by moveFocusFromModel.
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || operatingField_) return false;
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || operatingField_) return;
     if (event->type() == QEvent::FocusIn) Edit1Enter(number);
     else runFieldOperation(field(number), [this] { Edit1Exit(); });
-    return false;
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -282,7 +281,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (number == 0) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::FocusIn:
-    case QEvent::FocusOut: return fieldFocusEvent(number, event);
+    case QEvent::FocusOut: fieldFocusEvent(number, event); return false;
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)

@@ -88,7 +88,7 @@ private:
     QPushButton* addButton(const char* name, const QString& caption, int x, int y, int w, int h);
     int fieldNumber(const QObject* watched) const;
     bool controlActive() const;
-    bool fieldFocusEvent(int number, QEvent* event);
+    void fieldFocusEvent(int number, QEvent* event);
     void runFieldOperation(QWidget* field, const std::function<void()>& operation);
     void activationChanged();
     void noteActiveWindow(QWidget* window);
