@@ -1,12 +1,18 @@
 // The application object: its hook sees every mouse press before the target control takes the focus.
 #include "app/GerolanApplication.h"
 
+#include <QFont>
 #include <QMouseEvent>
 #include <QWidget>
 
 namespace gerolan {
 
-GerolanApplication::GerolanApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+GerolanApplication::GerolanApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // The windows name the fonts they were designed with; these are their installed equals.
+    QFont::insertSubstitution("Arial", "Liberation Sans");
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution("Courier", "Liberation Mono");
+}
 
 bool GerolanApplication::notify(QObject* receiver, QEvent* event) {
     mouseHook(receiver, event);

@@ -1,6 +1,9 @@
 // The running program: the one state record, its view, and the eight windows wired together.
 #include "app/Program.h"
 
+#include <QScreen>
+#include <QTimer>
+
 #include "app/GerolanApplication.h"
 #include "profile/ui/Fellow.h"
 #include "tools/ui/HelpFileViewer.h"
@@ -55,6 +58,17 @@ Program::Program(GerolanApplication& app) {
 }
 
 Program::~Program() = default;
+
+void Program::showMainWindow() {
+    if (const QScreen* screen = mainWindow->screen()) {
+        QRect frame = mainWindow->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        mainWindow->move(frame.topLeft());
+    }
+    showAndRaise(mainWindow.get());
+    // Once more when it is on the screen, for a window system that does not activate new windows.
+    QTimer::singleShot(0, mainWindow.get(), [this] { mainWindow->activateWindow(); });
+}
 
 void Program::wire() {
     mainWindow->showDrawingHelp = [this] { showAndRaise(drawingHelp.get()); };

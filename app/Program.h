@@ -26,6 +26,9 @@ public:
     explicit Program(GerolanApplication& app);
     ~Program();
 
+    // Shows the main window centred on the screen and makes it the active window.
+    void showMainWindow();
+
     GearPairState state;
     QtView view;
     std::unique_ptr<TForm1> mainWindow;

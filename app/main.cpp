@@ -1,11 +1,10 @@
 // Gerolan: the desktop program. Creates the eight windows in their order and runs the message loop.
 #include "app/GerolanApplication.h"
 #include "app/Program.h"
-#include "view/ui/SHORA.h"
 
 int main(int argc, char** argv) {
     gerolan::GerolanApplication app(argc, argv);
     gerolan::Program program(app);
-    program.mainWindow->show();
+    program.showMainWindow();
     return app.exec();
 }

@@ -34,10 +34,16 @@ void QtCanvas::setPenStyle(PenStyle style) {
     applyPen();
 }
 
+// The box (x1, y1) to (x2, y2) is the ellipse's outline: a dot from x - 1 to x + 1 lies around
+// x, a circle from cx - R to cx + R has its extreme pixels at cx - R and cx + R. A solid
+// outline is rasterised on the pixel grid itself; a dashed one is stroked as a path, whose
+// coordinates address pixel corners, so its box moves by half a pixel onto the pixel centres.
 void QtCanvas::ellipse(int x1, int y1, int x2, int y2) {
-    // The bounding box of a canvas ellipse includes its left/top edge and excludes its
-    // right/bottom edge; a pen of width 1 then draws inside it.
-    painter_.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+    if (pen_.style() == Qt::SolidLine) {
+        painter_.drawEllipse(QRect(x1, y1, x2 - x1, y2 - y1));
+        return;
+    }
+    painter_.drawEllipse(QRectF(x1 + 0.5, y1 + 0.5, x2 - x1, y2 - y1));
 }
 
 void QtCanvas::line(int x1, int y1, int x2, int y2) { painter_.drawLine(x1, y1, x2, y2); }

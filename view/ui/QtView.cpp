@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace gerolan {
 
 namespace {
@@ -20,9 +22,18 @@ void showModalBox(const QString& caption, const QString& text) {
     box.exec();
 }
 
+template <class List>
+bool holds(const List& list, const typename List::value_type& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
 } // namespace
 
-QtView::QtView() : presenter_(showModalBox) {}
+QtView::QtView() : presenter_(showModalBox) {
+    waitingTimer_.setSingleShot(true);
+    waitingTimer_.setInterval(0);
+    QObject::connect(&waitingTimer_, &QTimer::timeout, [this] { showWaitingMessages(); });
+}
 
 void QtView::registerWindow(Window w, QWidget* widget) { windows_[static_cast<std::size_t>(w)] = widget; }
 
@@ -38,23 +49,41 @@ QWidget* QtView::control(Window w, std::string_view name) const {
 
 void QtView::endPaint() {
     painting_ = false;
-    auto waiting = std::move(waiting_);
-    waiting_.clear();
-    for (const auto& [caption, text] : waiting) present(caption, text);
+    if (!waiting_.empty()) waitingTimer_.start();
+}
+
+// Runs after the paint event, outside it. While a box is open the messages keep waiting; the
+// box's closing brings them back here.
+void QtView::showWaitingMessages() {
+    if (presenting_ > 0) return;
+    std::vector<Message> waiting;
+    waiting.swap(waiting_);
+    for (const Message& message : waiting) {
+        if (holds(shownAfterPaint_, message)) continue;
+        shownAfterPaint_.push_back(message);
+        present(message.first, message.second);
+    }
 }
 
 void QtView::showMessage(std::string_view caption, std::string_view text) {
     // A message line break is a carriage return; the box shows it as a new line.
     QString body = toQString(text);
     body.replace(QChar('\r'), QChar('\n'));
+    Message message(toQString(caption), body);
     if (painting_) {
-        waiting_.emplace_back(toQString(caption), body);
+        const bool repeat = holds(waiting_, message) || holds(shownAfterPaint_, message);
+        if (!repeat && waiting_.size() < kMostWaitingMessages) waiting_.push_back(std::move(message));
         return;
     }
-    present(toQString(caption), body);
+    present(message.first, message.second);
 }
 
-void QtView::present(const QString& caption, const QString& text) { presenter_(caption, text); }
+void QtView::present(const QString& caption, const QString& text) {
+    ++presenting_;
+    presenter_(caption, text);
+    --presenting_;
+    if (presenting_ == 0 && !waiting_.empty()) waitingTimer_.start();
+}
 
 void QtView::setText(Window w, std::string_view name, std::string_view text) {
     QWidget* c = control(w, name);
@@ -116,7 +145,9 @@ Window QtView::activeWindow() const {
     return Window::Main;
 }
 
+// The model asks for a new picture: its messages may be shown again.
 void QtView::repaintMesh() {
+    shownAfterPaint_.clear();
     if (repaint_) repaint_();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -29,7 +30,10 @@ public:
     // from the user's own.
     void setFocusHandler(std::function<void(QWidget*)> handler) { focusHandler_ = std::move(handler); }
 
-    // While the mesh is painted, messages wait and are shown once the paint is over.
+    // While the mesh is painted, messages wait; they are shown once the paint event has
+    // returned, each distinct message once. A paint that the model did not ask for (the
+    // picture uncovered by the message box itself) does not show again a message already
+    // shown after an earlier paint of the same picture.
     void beginPaint() { painting_ = true; }
     void endPaint();
 
@@ -50,14 +54,22 @@ public:
     QWidget* control(Window w, std::string_view name) const;
 
 private:
+    using Message = std::pair<QString, QString>;
     void present(const QString& caption, const QString& text);
+    void showWaitingMessages();
+
+    // At most this many distinct messages of one paint wait to be shown.
+    static constexpr std::size_t kMostWaitingMessages = 16;
 
     std::array<QWidget*, 8> windows_{};
     MessagePresenter presenter_;
     std::function<void()> repaint_, backlashRunner_;
     std::function<void(QWidget*)> focusHandler_;
     bool painting_ = false;
-    std::vector<std::pair<QString, QString>> waiting_;
+    int presenting_ = 0;
+    std::vector<Message> waiting_;
+    std::vector<Message> shownAfterPaint_;
+    QTimer waitingTimer_;
 };
 
 } // namespace gerolan

@@ -2,17 +2,19 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "core/GearPairState.h"
 #include "view/ViewInteraction.h"
 
 class QPushButton;
 class QRadioButton;
-class QLabel;
+class QWindow;
 
 namespace gerolan {
 
@@ -22,17 +24,31 @@ class QtView;
 class TForm1 final : public QWidget {
     Q_OBJECT
 public:
+    // Client area of the window (outer size about 816 x 627 with the frame).
+    static constexpr int kClientWidth = 808;
+    static constexpr int kClientHeight = 596;
+
     TForm1(GearPairState& state, QtView& view);
+    ~TForm1() override;
 
     // The main window's creation: start values, first recompute, field texts, labels.
     void FormCreate();
 
     MeshPaintBox* paintBox() const { return paintBox_; }
     QLineEdit* field(int number) const { return fields_[static_cast<std::size_t>(number - 1)]; }
-    // The model asks for the focus on one of this window's controls.
+    QPushButton* button(const char* name) const;
+    QTimer& viewTimer() { return timer_; }
+    // The model asks for the focus on a control (of this window or another one).
     void moveFocusFromModel(QWidget* target);
+
     // Opens the other windows; set by the program once all windows exist.
     std::function<void()> showDrawingHelp, showStartPosition, runFellowWindow, runToolsWindow;
+    // Ends the program ("&End"); quits the application unless replaced.
+    std::function<void()> endProgram;
+    // The Data button's save dialog: the chosen file, or empty when cancelled.
+    std::function<QString()> chooseDataFile;
+    // Time after which a save shows its progress window.
+    int saveProgressDelayMs;
 
     // Event handlers, named as the window defines them.
     void Edit1Enter(int field);
@@ -50,33 +66,53 @@ public:
     void Button10Click(); // equivalent spur pair
     void RadioButton1Click();
     void Timer1Timer();
+    void FormKeyDown(int keyCode);
+    void FormKeyUp(int keyCode);
+    void FormKeyPress(char key);
     void PaintBox1Paint(QImage& offscreen);
+
+    // Key preview: the window sees a key before the focused control does.
+    bool previewKey(QObject* watched, QEvent* event);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    // What was active since this window last lost the activation.
+    enum class ActivatedBetween { Nothing, MessageBox, OtherWindow };
+
     void buildParameterColumn();
     void buildCommandButtons();
     void buildResultLine();
     QPushButton* addButton(const char* name, const QString& caption, int x, int y, int w, int h);
-    int fieldNumber(QObject* watched) const;
+    int fieldNumber(const QObject* watched) const;
     bool controlActive() const;
-    bool handleKey(QEvent* event);
+    void fieldFocusEvent(int number, QEvent* event);
+    void runFieldOperation(QWidget* field, const std::function<void()>& operation);
+    void activationChanged();
+    void noteActiveWindow(QWidget* window);
+    void scheduleFormActivate();
     void FormActivate();
 
     GearPairState& s_;
     QtView& view_;
     std::array<QLineEdit*, 21> fields_{};
     MeshPaintBox* paintBox_ = nullptr;
-    QRadioButton* decButton_ = nullptr;
     QRadioButton* dmsButton_ = nullptr;
     QTimer timer_;
     ViewInput input_;
-    // While the model moves the focus back to a field, the focus events this causes are not
-    // the user's and run no field operation.
-    bool focusFromModel_ = false;
+    std::unique_ptr<QObject> keyPreview_;
+
+    // The field whose operation (its exit or its Enter) is running. The focus moves that the
+    // model asks for meanwhile, and the focus events they cause, run no field operation.
+    QPointer<QWidget> operatingField_;
+    // The field whose Enter handler ran last (to tell whether a model focus move entered it).
+    QPointer<QWidget> lastEntered_;
+    ActivatedBetween activatedBetween_ = ActivatedBetween::Nothing;
+    bool activatedBefore_ = false;
+    bool activationPending_ = false;
+    bool ending_ = false;
 };
 
 } // namespace gerolan
