@@ -31,7 +31,7 @@ QLabel* symbolLabel(QWidget* parent, const QString& html, int y) {
 TForm5::TForm5(GearPairState& state) : s_(state) {
     setObjectName("Form5");
     setWindowTitle("Fellow cutter");
-    setFixedSize(344, 238);
+    setFixedSize(372, 238);
     setFont(sansSerifFont(13));
 
     edits_[0] = addField("Edit1", "Number of teeth", "z<sub>0</sub>", 12);
@@ -50,7 +50,7 @@ TForm5::TForm5(GearPairState& state) : s_(state) {
 
     auto* ok = new QPushButton("&OK", this);
     ok->setObjectName("OKBtn");
-    ok->setGeometry(132, 206, 80, 27);
+    ok->setGeometry(146, 206, 80, 27);
     ok->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &TForm5::OKBtnClick);
 }
@@ -77,7 +77,7 @@ void TForm5::addResult(const QString& caption, const QString& symbol, const char
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     value->setGeometry(kValueX, y, kValueWidth - 6, 22);
     auto* unit = new QLabel("[mm]", this);
-    unit->setGeometry(kValueX + kValueWidth, y, 40, 22);
+    unit->setGeometry(kValueX + kValueWidth + 4, y, 40, 22);
 }
 
 int TForm5::fieldNumber(QObject* watched) const {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "DialogFixture.h"
+#include "core/MainFieldEntry.h"
 #include "profile/ui/Fellow.h"
 #include "tools/ui/Nastroj.h"
 #include "tools/ui/Vule.h"
@@ -62,15 +63,20 @@ TEST_F(DialogInputs, ToolsWindow) {
     expectUsablePair();
 }
 
+// Opened by a backlash taken in the main window, as the program opens it.
 TEST_F(DialogInputs, BacklashWindow) {
     QElapsedTimer clock;
     clock.start();
-    for (const char* method : {"RadioButton1", "RadioButton2", "RadioButton3"}) {
-        activate(program->backlash.get());
-        click(button(Window::Backlash, method));
-        exercise(program->backlash.get());
-    }
-    click(button(Window::Backlash, "Button1"));
+    program->mainWindow->field(21)->setText("0.1");
+    fieldEnter(s(), 21);
+    whileModal([&] { fieldKeyPress(s(), 13); },
+               [&] {
+                   for (const char* method : {"RadioButton1", "RadioButton2", "RadioButton3"}) {
+                       click(button(Window::Backlash, method));
+                       exercise(program->backlash.get());
+                   }
+                   click(button(Window::Backlash, "Button1"));
+               });
     EXPECT_LT(clock.elapsed(), 60000);
     expectUsablePair();
 }

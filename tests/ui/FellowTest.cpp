@@ -29,6 +29,8 @@ TEST_F(FellowDialog, ShowsTheCutterAndTheFocusIsOnItsTeeth) {
     EXPECT_EQ(text(Window::Fellow, "Edit1"), "35");
     EXPECT_EQ(text(Window::Fellow, "Edit2"), "0.0000");
     EXPECT_EQ(text(Window::Fellow, "Label25"), "150.000");
+    EXPECT_EQ(text(Window::Fellow, "Label30"), "1.972");  // a sharp tip: no rounding yet
+    EXPECT_EQ(text(Window::Fellow, "Label35"), "0.0000");
     EXPECT_EQ(focused(), field("Edit1"));
     EXPECT_EQ(fullyRounded()->text(), "Fully rounded tip");
     EXPECT_EQ(button(Window::Fellow, "OKBtn")->text(), "&OK");

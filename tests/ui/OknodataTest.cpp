@@ -1,4 +1,6 @@
 // Window tests of the meshing-parameters window: filled by F1 in the starting-position window, closed by any key.
+#include <QLabel>
+
 #include "DialogFixture.h"
 #include "core/Global.h"
 #include "view/ui/Oknodata.h"
@@ -50,6 +52,11 @@ TEST_F(MeshingParametersWindow, MeshingParametersOfTheCoaxialPair) {
     EXPECT_FALSE(control(Window::MeshingParameters, "Label4")->isVisible());
     EXPECT_FALSE(control(Window::MeshingParameters, "Label12")->isVisible());
     EXPECT_EQ(text(Window::MeshingParameters, "Label13"), fixed(s().pathLengthDegenerate, 6, 9));
+    // The hidden row takes its unit along: four lengths are shown with theirs.
+    int unitsShown = 0;
+    for (const QLabel* label : program->meshingParameters->findChildren<QLabel*>())
+        if (label->text() == "[mm]" && label->isVisible()) ++unitsShown;
+    EXPECT_EQ(unitsShown, 4);
 }
 
 } // namespace

@@ -124,7 +124,7 @@ TEST_F(BacklashDialog, SwitchingMethodsMovesTheMainFields) {
 }
 
 TEST_F(BacklashDialog, TechnologyChoosesItsPicture) {
-    activate(backlash);
+    activate(backlash);  // shown without the backlash field: the pictures need no backlash
     click(radio("RadioButton8"));
     EXPECT_EQ(s().technology, BacklashTechnology::RegrindInvolute);
     EXPECT_TRUE(shown("Image2"));
@@ -207,18 +207,20 @@ TEST_F(BacklashDialog, EveryFieldRefusesWhatItsRuleRefuses) {
         {"RadioButton3", "Edit1", "a", "Invalid format of the number.", "144.1"},
         {"RadioButton3", "Edit3", "-1", "Backlash must be positive.", "0.1"},
     };
-    activate(backlash);
-    for (const Case& c : cases) {
-        click(radio(c.methodButton));
-        messages.clear();
-        typeAndLeave(field(c.field), c.text);
-        EXPECT_EQ(messages, (Messages{{error, c.message}})) << c.field << " " << c.text;
-        EXPECT_EQ(focused(), field(c.field)) << c.field << " " << c.text;
-        messages.clear();
-        typeAndLeave(field(c.field), c.taken);
-        EXPECT_TRUE(messages.empty()) << c.field << " " << c.taken;
-        EXPECT_NE(focused(), field(c.field)) << c.field << " " << c.taken;
-    }
+    enterBacklash("0.1", [&] {
+        for (const Case& c : cases) {
+            click(radio(c.methodButton));
+            messages.clear();
+            typeAndLeave(field(c.field), c.text);
+            EXPECT_EQ(messages, (Messages{{error, c.message}})) << c.field << " " << c.text;
+            EXPECT_EQ(focused(), field(c.field)) << c.field << " " << c.text;
+            messages.clear();
+            typeAndLeave(field(c.field), c.taken);
+            EXPECT_TRUE(messages.empty()) << c.field << " " << c.taken;
+            EXPECT_NE(focused(), field(c.field)) << c.field << " " << c.taken;
+        }
+        click(button(Window::Backlash, "Button1"));
+    });
 }
 
 TEST_F(BacklashDialog, OkUnderWheelShiftChecksTheCentreDistanceFirst) {

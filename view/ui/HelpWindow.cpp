@@ -2,6 +2,7 @@
 #include "view/ui/HelpWindow.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -9,6 +10,23 @@
 #include "view/ui/WindowFonts.h"
 
 namespace gerolan {
+
+namespace {
+
+// The memo's fixed-pitch font in a 13-pixel character cell, the line pitch its texts were laid
+// out for: the largest size whose lines are at most 13 pixels apart, so every line of the
+// drawing rules fits the memo.
+QFont memoFont() {
+    constexpr int kCellHeight = 13, kSmallest = 8;
+    QFont font = courierFont(kCellHeight);
+    for (int pixels = kCellHeight; pixels > kSmallest; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).lineSpacing() <= kCellHeight) break;
+    }
+    return font;
+}
+
+} // namespace
 
 HelpWindow::HelpWindow(const Layout& layout, std::span<const char* const> lines)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -26,7 +44,7 @@ HelpWindow::HelpWindow(const Layout& layout, std::span<const char* const> lines)
     memo_->setObjectName("Memo1");
     memo_->setReadOnly(true);
     memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memo_->setFont(courierFont(13));
+    memo_->setFont(memoFont());
     QStringList text;
     for (const char* line : lines) text << QString::fromUtf8(line);
     memo_->setPlainText(text.join('\n'));

@@ -37,9 +37,20 @@ TForm4::TForm4() {
         if (!angle) {
             auto* unit = new QLabel("[mm]", this);
             unit->setGeometry(198, y, 40, 24);
+            units_[value] = unit;
+            value->installEventFilter(this);
         }
         y += 29;
     }
+}
+
+// A length's unit is shown and hidden with its value (the AC row of the coaxial pair).
+bool TForm4::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+        if (auto unit = units_.find(watched); unit != units_.end())
+            unit->second->setVisible(event->type() == QEvent::ShowToParent);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TForm4::keyPressEvent(QKeyEvent*) { close(); }
