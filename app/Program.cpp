@@ -9,7 +9,6 @@
 #include "tools/ui/HelpFileViewer.h"
 #include "tools/ui/Nastroj.h"
 #include "tools/ui/Vule.h"
-#include "view/StartingPosition.h"
 #include "view/ui/Help.h"
 #include "view/ui/HelpVule.h"
 #include "view/ui/MeshPaintBox.h"
@@ -54,6 +53,9 @@ Program::Program(GerolanApplication& app) {
     view.registerWindow(Window::Backlash, backlash.get());
     view.registerWindow(Window::BacklashHelp, backlashHelp.get());
     view.registerWindow(Window::Tools, tools.get());
+    // Their creation handlers fill the controls through the view, which now knows them.
+    backlash->FormCreate();
+    tools->FormCreate();
     wire();
 }
 
@@ -71,16 +73,16 @@ void Program::showMainWindow() {
 }
 
 void Program::wire() {
-    mainWindow->showDrawingHelp = [this] { showAndRaise(drawingHelp.get()); };
+    mainWindow->showDrawingHelp = [this] { drawingHelp->showAndRaise(); };
     mainWindow->showStartPosition = [this] { showAndRaise(startPosition.get()); };
     mainWindow->runFellowWindow = [this] { fellow->runModal(); };
-    mainWindow->runToolsWindow = [this] { tools->runModal(); };
-    view.setBacklashWindowRunner([this] { backlash->runModal(); });
-    backlash->showHelp = [this] { showAndRaise(backlashHelp.get()); };
-    startPosition->showMeshingParameters = [this] {
-        fillMeshingParameters(state);
-        showAndRaise(meshingParameters.get());
+    mainWindow->runToolsWindow = [this] {
+        startPosition->untickContactZone();
+        tools->runModal();
     };
+    view.setBacklashWindowRunner([this] { backlash->runModal(); });
+    backlash->showHelp = [this] { backlashHelp->showAndRaise(); };
+    startPosition->showMeshingParameters = [this] { showAndRaise(meshingParameters.get()); };
     tools->openHelp = [this](const char* file, int context) { return helpViewer->open(file, context); };
 }
 

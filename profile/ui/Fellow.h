@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
 
 #include "core/GearPairState.h"
+#include "view/ui/FieldExit.h"
 
 class QLineEdit;
 class QCheckBox;
@@ -20,16 +22,21 @@ public:
     void OKBtnClick();
 
 protected:
+    void showEvent(QShowEvent* event) override;      // FormShow
+    void changeEvent(QEvent* event) override;        // FormActivate
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;   // FormKeyPress
 
 private:
-    QLineEdit* addField(const char* name, const QString& caption, int y);
+    QLineEdit* addField(const char* name, const QString& caption, const QString& symbol, int y);
+    void addResult(const QString& caption, const QString& symbol, const char* valueName, int y);
     int fieldNumber(QObject* watched) const;
+    void fieldExit(int field);
 
     GearPairState& s_;
-    QLineEdit* edits_[3] = {};
+    std::array<QLineEdit*, 3> edits_{};
     QCheckBox* fullyRounded_ = nullptr;
+    EntryGuard entries_;
 };
 
 } // namespace gerolan

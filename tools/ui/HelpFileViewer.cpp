@@ -1,7 +1,7 @@
 // A small viewer for the program's help file: shows the section of one context number.
 #include "tools/ui/HelpFileViewer.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
@@ -30,22 +30,34 @@ QString helpSection(const QString& helpText, int context) {
 HelpFileViewer::HelpFileViewer() : text_(new QPlainTextEdit(this)) {
     setObjectName("HelpFileViewer");
     setWindowTitle("Help");
-    resize(640, 520);
+    resize(760, 560);
     text_->setReadOnly(true);
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text_);
 }
 
 bool HelpFileViewer::open(const QString& fileName, int context) {
-    QFile file(QCoreApplication::applicationDirPath() + "/" + fileName);
+    const QString directory = directory_.isEmpty() ? QApplication::applicationDirPath() : directory_;
+    QFile file(directory + "/" + fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
     const QString section = helpSection(QString::fromUtf8(file.readAll()), context);
     if (section.isEmpty()) return false;
     text_->setPlainText(section);
+    showAboveModalWindow();
+    return true;
+}
+
+// The help is asked for from the modal tools window. A window of its own would be blocked by
+// it, so the viewer becomes a window of the modal one (it stays a separate window) and can be
+// read, scrolled and closed while the tools window stays open.
+void HelpFileViewer::showAboveModalWindow() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != this && parentWidget() != modal) setParent(modal, windowFlags());
     show();
     raise();
-    return true;
+    activateWindow();
 }
 
 QString HelpFileViewer::shownText() const { return text_->toPlainText(); }

@@ -12,13 +12,17 @@ class HelpFileViewer final : public QDialog {
 public:
     HelpFileViewer();
 
-    // Opens the file (beside the program) at the context; false when it cannot be read or has
-    // no such context.
+    // Where the help file is looked for; beside the program unless set.
+    void setHelpDirectory(const QString& directory) { directory_ = directory; }
+    // Opens the file at the context; false when it cannot be read or has no such context.
     bool open(const QString& fileName, int context);
     QString shownText() const;
 
 private:
+    void showAboveModalWindow();
+
     QPlainTextEdit* text_;
+    QString directory_;
 };
 
 // The section of one context ("@context N title" up to the next "@context") of a help text.

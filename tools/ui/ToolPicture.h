@@ -7,7 +7,12 @@ namespace gerolan {
 
 class ToolPicture final : public QWidget {
 public:
+    static constexpr int kWidth = 273, kHeight = 230;
+
     ToolPicture(QWidget* parent, int gear, bool chamfer, bool protuberance);
+
+    bool showsChamfer() const { return chamfer_; }
+    bool showsProtuberance() const { return protuberance_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -2,11 +2,14 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
 #include <functional>
 
 #include "core/GearPairState.h"
+#include "view/ui/FieldExit.h"
 
 class QLineEdit;
+class QButtonGroup;
 
 namespace gerolan {
 
@@ -15,23 +18,31 @@ class TVuleF final : public QDialog {
 public:
     explicit TVuleF(GearPairState& state);
 
+    // The creation handler: runs once the view knows the window, so the model finds its controls.
+    void FormCreate();
     // Shows the window modally (the main window's backlash field opens it).
     void runModal();
     std::function<void()> showHelp;
 
-    void Button1Click();  // Esc
-    void Button3Click();  // Ok
+    void Button1Click();  // "Esc"
+    void Button3Click();  // "Ok"
 
 protected:
+    void showEvent(QShowEvent* event) override;  // FormShow
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;  // the Esc key
 
 private:
+    void buildMethods();
+    void buildFields();
+    void buildDirectInputGroups();
+    void buildPicturesAndButtons();
     QLineEdit* addField(const char* name, const QString& symbol, const QString& unit, int y);
     void fieldEntry(QObject* field);
 
     GearPairState& s_;
-    QLineEdit* edits_[3] = {};
+    std::array<QLineEdit*, 3> edits_{};
+    EntryGuard entries_;
 };
 
 } // namespace gerolan

@@ -1,6 +1,7 @@
 // The "Drawing rules" help window: the view keys, the point counts and the data file.
 #include "view/ui/Help.h"
 
+#include "view/ui/WindowFonts.h"
 
 namespace gerolan {
 
@@ -46,17 +47,9 @@ const char* const kDrawingRules[] = {
     " ",
 };
 
-QFont headingFont() {
-    QFont font("Times New Roman");
-    font.setStyleHint(QFont::Serif);
-    font.setPixelSize(16);
-    font.setBold(true);
-    return font;
-}
-
 } // namespace
 
 TForm2::TForm2()
-    : HelpWindow({"Form2", QSize(310, 514), "Drawing rules", headingFont(), QRect(8, 4, 294, 24), QRect(4, 28, 303, 483)}, kDrawingRules) {}
+    : HelpWindow({"Form2", QSize(310, 514), "Drawing rules", serifFont(16, true), QRect(8, 4, 294, 24), QRect(4, 28, 303, 483)}, kDrawingRules) {}
 
 } // namespace gerolan

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <span>
 
+class QPlainTextEdit;
+
 namespace gerolan {
 
 class HelpWindow : public QWidget {
@@ -21,8 +23,15 @@ public:
     };
     HelpWindow(const Layout& layout, std::span<const char* const> lines);
 
+    // Shows the window in front without blocking the window that asks for it, a modal one too.
+    void showAndRaise();
+    QStringList lines() const;
+
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;  // FormKeyUp: Esc closes
+
+private:
+    QPlainTextEdit* memo_;
 };
 
 } // namespace gerolan

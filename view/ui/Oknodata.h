@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QDialog>
+#include <map>
+
+class QLabel;
 
 namespace gerolan {
 
@@ -12,6 +15,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;  // FormKeyPress: any key closes
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::map<QObject*, QLabel*> units_;  // the unit beside each length
 };
 
 } // namespace gerolan

@@ -5,39 +5,51 @@
 #include <functional>
 
 #include "core/GearPairState.h"
+#include "view/ui/FieldExit.h"
 
 class QButtonGroup;
 class QCheckBox;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QGroupBox;
 
 namespace gerolan {
 
 class TForm3 final : public QDialog {
     Q_OBJECT
 public:
+    static constexpr int kWidth = 420, kOpenHeight = 272, kClosedHeight = 210;
+
     explicit TForm3(GearPairState& state);
 
-    std::function<void()> showMeshingParameters;  // key F1
+    // Key F1: shows the meshing-parameters window once its labels are filled.
+    std::function<void()> showMeshingParameters;
 
     void RadioGroup1Click(int item);
     void Button1Click();  // O&K
-    void TaskClick();
+    void Button2Click();  // E&sc
+    void TaskClick();     // "Plane" / "Space"
     void CheckBox1Click();
     void RadioGroup2Click();
+    // The main window's "Tool" button unticks "Show zone of contact" as a click would.
+    void untickContactZone();
     int positionItem() const;
 
 protected:
-    void showEvent(QShowEvent* event) override;          // FormShow
-    void changeEvent(QEvent* event) override;            // FormActivate
-    void keyReleaseEvent(QKeyEvent* event) override;     // FormKeyUp: Esc, F1
+    void showEvent(QShowEvent* event) override;       // FormShow
+    void changeEvent(QEvent* event) override;         // FormActivate
+    void keyReleaseEvent(QKeyEvent* event) override;  // FormKeyUp: Esc, F1
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void setOpen(bool open);
+    void buildPositions();
+    void buildAngles();
+    void buildTaskAndButtons();
+    void buildLowerPart();
     void FormActivate();
+    void showLowerPart();
+    void fieldEntry(QObject* field);
 
     GearPairState& s_;
     QButtonGroup* positions_ = nullptr;
@@ -49,6 +61,7 @@ private:
     QRadioButton* rightHanded_ = nullptr;
     QCheckBox* zone_ = nullptr;
     QPushButton* ok_ = nullptr;
+    EntryGuard entries_;
 };
 
 } // namespace gerolan
