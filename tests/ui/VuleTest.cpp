@@ -146,7 +146,7 @@ TEST_F(BacklashDialog, EscKeyKeepsTheValuesAndEscButtonReturnsToZeroBacklash) {
     EXPECT_FALSE(backlash->isVisible());
     EXPECT_EQ(s().method, BacklashMethod::ExtraAmc);
     EXPECT_EQ(s().jn, 0.1);
-    EXPECT_EQ(s().aUsed, 144);
+    EXPECT_EQ(s().aUsed, s().a);  // the centre distance stays that of the zero-backlash pair
     EXPECT_EQ(text(Window::Main, "Edit4"), "-0.0183");
 
     enterBacklash("0.1", [&] {

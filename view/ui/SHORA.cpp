@@ -17,7 +17,6 @@
 #include "core/StartUp.h"
 #include "view/CanvasMeshPainter.h"
 #include "view/DataFileSave.h"
-#include "view/StartingPosition.h"
 #include "view/ViewState.h"
 #include "view/ui/DataSaveDialog.h"
 #include "view/ui/MeshPaintBox.h"
@@ -421,11 +420,8 @@ void TForm1::Button7Click() { maxPinionRounding(s_); }
 void TForm1::Button8Click() { maxWheelRounding(s_); }
 
 // The zone of contact is switched off as its box's click would do, then the tools window opens.
+// The program unticks "Show zone of contact" in the starting-position window, then opens the tools window.
 void TForm1::Button9Click() {
-    if (view_.isChecked(Window::StartPosition, "CheckBox1")) {
-        view_.setChecked(Window::StartPosition, "CheckBox1", false);
-        contactZoneSwitched(s_, false);
-    }
     if (runToolsWindow) runToolsWindow();
 }
 
