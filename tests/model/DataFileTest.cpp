@@ -1,6 +1,8 @@
 // Tests of the tooth-contour data file: its text line by line, the streamed writing and the save.
 #include <gtest/gtest.h>
 
+#include "core/Vypocet_srazeni.h"
+
 #include <dirent.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -240,6 +242,7 @@ TEST_F(DataFileTest, ChamferAndProtuberanceLinesLeaveOutTheirJoints) {
     s.chamfer1On = 1;
     s.nProt = 4;
     s.nCham = 5;
+    chamferData(s);  // the recompute finds where the chamfer starts
     RecordingSink sink;
     composeMesh(s, nullptr, &sink);
     const ToothPoints& placed = sink.ofGear(1)[0]->points;

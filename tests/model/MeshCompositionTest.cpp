@@ -1,6 +1,8 @@
 // Tests of the mesh composition: order of the drawing steps, backlash shares, placement and lamellas.
 #include <gtest/gtest.h>
 
+#include "core/Vypocet_srazeni.h"
+
 #include <cmath>
 #include <vector>
 
@@ -55,6 +57,8 @@ TEST_F(MeshCompositionTest, ChamferAndProtuberanceSegmentsAreDrawnWhereTheToothH
     s.chamfer2Void = 1;  // the wheel's chamfer would start above its tip
     s.protub2On = 1;     // the wheel's protuberance does not reach the involute
     s.protub2Present = 0;
+    chamferData(s);  // the recompute finds where the pinion's chamfer starts
+    s.chamfer2Void = 1;
     RecordingPainter painter;
     composeMesh(s, &painter);
     const std::vector<std::string> expected = {
@@ -358,6 +362,16 @@ TEST_F(MeshCompositionTest, LamellasTurnByTheHelix) {
             EXPECT_NEAR(std::atan2(lamY[j] - cy, lamX[j]) - start, j * c.turnPerPlate, 1e-12) << "lamella " << j;
         }
     }
+}
+
+// A chamfering edge ticked in the tools window has no segment until the recompute has found where
+// it starts: until then the tooth keeps its plain tip, with no message.
+TEST_F(MeshCompositionTest, ChamferTickedSinceTheLastRecomputeHasNoSegmentYet) {
+    s.chamfer2On = 1;
+    RecordingPainter painter;
+    composeMesh(s, &painter);
+    for (const std::string& step : painter.steps) EXPECT_EQ(step.find("chamfer"), std::string::npos) << step;
+    EXPECT_TRUE(view.messages.empty());
 }
 
 } // namespace
