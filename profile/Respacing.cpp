@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 
 namespace gerolan {
 
@@ -29,25 +31,29 @@ double filletStep(const GearPairState& s) {
 
 int signOf(double f) { return f >= 0 ? 1 : -1; }
 
-// f(p) = chord - |point(p) - Q|, remembering the point of the last evaluation.
+// f(p) = chord - |point(p) - Q|, remembering the point of the last evaluation and counting the
+// evaluations against the budget of the curve.
 class ChordFunction {
 public:
-    ChordFunction(GearPairState& s, const ContourCurve& curve, ContourPoint q, double chord)
-        : s_(s), curve_(curve), q_(q), chord_(chord) {}
+    ChordFunction(GearPairState& s, const ContourCurve& curve, ContourPoint q, double chord, long& evaluationsLeft)
+        : s_(s), curve_(curve), q_(q), chord_(chord), evaluationsLeft_(evaluationsLeft) {}
 
     double operator()(double p) {
+        --evaluationsLeft_;
         last_ = curvePoint(s_, curve_, p);
         const double dx = last_.x - q_.x;
         const double dy = last_.y - q_.y;
         return chord_ - std::sqrt(dx * dx + dy * dy);
     }
     ContourPoint last() const { return last_; }
+    bool spent() const { return evaluationsLeft_ <= 0; }
 
 private:
     GearPairState& s_;
     const ContourCurve& curve_;
     ContourPoint q_;
     double chord_;
+    long& evaluationsLeft_;
     ContourPoint last_;
 };
 
@@ -84,6 +90,7 @@ ChordPoint scanFromStart(ChordFunction& f, const ChordSearchSettings& settings) 
     double a = settings.start;
     double b = a + h;
     for (;;) {
+        if (f.spent()) return {};
         const int signA = signOf(f(a));
         const int signB = signOf(f(b));
         if (signA != signB) {
@@ -205,23 +212,42 @@ double meanChord(const ContourCurve& curve) {
     return sum / (curve.count - 1);
 }
 
-ChordPoint findChordPoint(GearPairState& s, const ContourCurve& curve, const ChordSearchSettings& settings, int i,
-                          double chord, double previousParameter, double expectedStep, ChordSearch search) {
-    ChordFunction f(s, curve, side2Point(curve, i - 1), chord);
+namespace {
+
+long evaluationBudget(ChordSearch search) {
+    return search == ChordSearch::FullScan ? std::numeric_limits<long>::max() : kMaxCurveEvaluations;
+}
+
+ChordPoint findChordPointWithin(GearPairState& s, const ContourCurve& curve, const ChordSearchSettings& settings,
+                                int i, double chord, double previousParameter, double expectedStep,
+                                ChordSearch search, long& evaluationsLeft) {
+    ChordFunction f(s, curve, side2Point(curve, i - 1), chord, evaluationsLeft);
     return search == ChordSearch::FullScan ? scanFromStart(f, settings)
                                            : searchFromPrevious(f, settings, previousParameter, expectedStep);
 }
 
-void respaceEqualChords(GearPairState& s, const ContourCurve& curve, ChordSearch search) {
-    if (curve.count < 3) return;
+} // namespace
+
+ChordPoint findChordPoint(GearPairState& s, const ContourCurve& curve, const ChordSearchSettings& settings, int i,
+                          double chord, double previousParameter, double expectedStep, ChordSearch search) {
+    long evaluationsLeft = evaluationBudget(search);
+    return findChordPointWithin(s, curve, settings, i, chord, previousParameter, expectedStep, search,
+                                evaluationsLeft);
+}
+
+long respaceEqualChords(GearPairState& s, const ContourCurve& curve, ChordSearch search) {
+    if (curve.count < 3) return 0;
     const double chord = meanChord(curve);
     // Coinciding points (or points that are not numbers) have no chord to walk.
-    if (!(chord > 0)) return;
+    if (!(chord > 0)) return 0;
     const ChordSearchSettings settings = chordSearchSettings(s, curve.kind);
     double previous = curve.firstParameter;
     double expectedStep = curve.parameterStep;
-    for (int i = 1; i + 1 < curve.count; ++i) {
-        const ChordPoint found = findChordPoint(s, curve, settings, i, chord, previous, expectedStep, search);
+    const long budget = evaluationBudget(search);
+    long evaluationsLeft = budget;
+    for (int i = 1; i + 1 < curve.count && evaluationsLeft > 0; ++i) {
+        const ChordPoint found =
+            findChordPointWithin(s, curve, settings, i, chord, previous, expectedStep, search, evaluationsLeft);
         if (found.found) {
             storeMirrored(curve, i, found.point);
             expectedStep = found.parameter - previous;
@@ -232,6 +258,7 @@ void respaceEqualChords(GearPairState& s, const ContourCurve& curve, ChordSearch
             previous = curve.firstParameter + i * curve.parameterStep;
         }
     }
+    return budget - evaluationsLeft;
 }
 
 } // namespace gerolan

@@ -33,6 +33,14 @@ inline constexpr int kMaxScanRestarts = 8;
 // Halvings of one bracket before the generated point is kept (a bracket can stop shrinking
 // only where the curve jumps).
 inline constexpr int kMaxBisections = 200;
+// The evaluations of the point formula that the program's search may spend on one curve. A
+// curve of sound geometry needs some thousands at most. A search that finds nothing scans the
+// whole parameter range at every halved step, some millions of evaluations, and a curve that
+// lies outside the range (the involute of a gear whose undercut reaches above its tip) fails at
+// every point. When the budget is spent, the points not yet re-spaced keep their generated
+// places, which lie on the curve as well. The full scan, the slow reference, is bounded by its
+// restarts alone.
+inline constexpr long kMaxCurveEvaluations = 20000;
 
 struct ChordPoint {
     ContourPoint point;
@@ -47,13 +55,16 @@ double meanChord(const ContourCurve& curve);
 
 // The point of the curve `chord` away from side 2 point i - 1 (0-based). The program's search
 // starts from the parameter `previousParameter` of that point and expects the answer about
-// `expectedStep` further on. Not found: the caller keeps its point.
+// `expectedStep` further on. Not found (also when the budget of a curve is spent on this one
+// point): the caller keeps its point.
 ChordPoint findChordPoint(GearPairState& s, const ContourCurve& curve, const ChordSearchSettings& settings, int i,
                           double chord, double previousParameter, double expectedStep, ChordSearch search);
 
 // Moves side 2 points 2..count-1 along the curve so that consecutive points are one mean chord
-// apart (the last chord takes the rest) and mirrors them to side 1. Points 1 and count stay.
-void respaceEqualChords(GearPairState& s, const ContourCurve& curve,
+// apart (the last chord takes the rest) and mirrors them to side 1. Points 1 and count stay, and
+// so do the points left when the curve's budget of evaluations is spent. Returns the evaluations of
+// the point formula spent (the last search may run a few hundred past the budget).
+long respaceEqualChords(GearPairState& s, const ContourCurve& curve,
                         ChordSearch search = ChordSearch::FromPreviousPoint);
 
 } // namespace gerolan
