@@ -6,6 +6,7 @@
 
 #include "core/Global.h"
 #include "core/WeakeningShare.h"
+#include "profile/ContourCurves.h"
 
 namespace gerolan {
 
@@ -60,14 +61,10 @@ public:
 
     // Evaluates the residual X - P at theta; false when the trochoid point lies inside the base circle.
     bool evaluate(double theta) {
-        const double thetaN = std::atan(std::tan(theta) * std::cos(s_.beta));
-        const double u = (xCStar_ - g_.rofStar * std::cos(thetaN)) * s_.mn / std::cos(s_.beta);
-        const double v = (yCStar_ - g_.rofStar * std::sin(thetaN)) * s_.mn;
-        const double sLen = v / std::sin(theta);
-        const double phi = (u - sLen * std::cos(theta)) * 2 / g_.d;
-        const double X = (g_.d / 2) * std::sin(phi) + sLen * std::cos(theta - phi);
-        const double Y = (g_.d / 2) * std::cos(phi) + sLen * std::sin(theta - phi);
-        radius_ = std::sqrt(X * X + Y * Y);
+        const ContourPoint trochoid =
+            rackFilletPoint(s_, {xCStar_, yCStar_, g_.rofStar, g_.d, s_.mn, s_.beta}, theta);
+        const double X = trochoid.x;
+        radius_ = std::hypot(trochoid.x, trochoid.y);
         if (radius_ < g_.db / 2) return false;
         const double psi = guardedTan(s_, s_.alfat) + st_ / g_.d - std::sqrt(std::pow(2 * radius_ / g_.db, 2) - 1);
         const double W = std::cos(s_.alfat) * (st_ - g_.d * psi) / 2;

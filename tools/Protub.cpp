@@ -9,6 +9,7 @@
 #include "core/NEWTON.h"
 #include "core/Vypocet_srazeni.h"
 #include "core/WeakeningShare.h"
+#include "profile/ContourCurves.h"
 #include "tools/CrossingNarrowing.h"
 #include "tools/PODREZAN.h"
 
@@ -121,15 +122,10 @@ public:
 
     // Involute arc minus trochoid arc at the diameter of the trochoid point.
     double residual(double theta) {
-        const double thetaN = std::atan(std::tan(theta) * std::cos(s_.beta));
-        const double u = (xPStar_ - g_.rhoStar * std::cos(thetaN)) * s_.mn / std::cos(s_.beta);
-        const double v = (yPStar_ - g_.rhoStar * std::sin(thetaN)) * s_.mn;
-        const double sLen = v / std::sin(theta);
-        const double phi = (u - sLen * std::cos(theta)) * 2 / g_.d;
-        const double X = (g_.d / 2) * std::sin(phi) + sLen * std::cos(theta - phi);
-        const double Y = (g_.d / 2) * std::cos(phi) + sLen * std::sin(theta - phi);
-        diameter_ = 2 * std::sqrt(X * X + Y * Y);
-        const double T = std::atan(X / Y) * diameter_;
+        const ContourPoint trochoid =
+            rackFilletPoint(s_, {xPStar_, yPStar_, g_.rhoStar, g_.d, s_.mn, s_.beta}, theta);
+        diameter_ = 2 * std::hypot(trochoid.x, trochoid.y);
+        const double T = std::atan(trochoid.x / trochoid.y) * diameter_;
         double I = 1e6;
         if (diameter_ > limit_) {
             const double alphaY = guardedArccos(s_, g_.db / diameter_);
