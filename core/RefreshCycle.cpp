@@ -8,6 +8,7 @@
 #include "core/Global.h"
 #include "core/MainFieldEntry.h"
 #include "tools/Backlash.h"
+#include "view/StartingPosition.h"
 
 namespace gerolan {
 
@@ -64,8 +65,11 @@ void refreshAfterEntry(GearPairState& s) {
         s.aUsed = s.a;
         s.alfawtUsed = s.alfawt;
     }
-    // A visible starting-position window starts over from the new pair.
-    if (s.view->isWindowVisible(Window::StartPosition)) s.rotatedSinceStart = 0;
+    // A visible starting-position window shows the position of the new pair and starts over from it.
+    if (s.view->isWindowVisible(Window::StartPosition)) {
+        computeStartingPosition(s);
+        s.rotatedSinceStart = 0;
+    }
     computeContactRatio(s);
     showResultLabels(s);
     s.view->repaintMesh();

@@ -1,6 +1,8 @@
 // The main window's creation and the refresh that follows an accepted entry.
 #include <gtest/gtest.h>
 
+#include "view/StartingPosition.h"
+
 #include <string>
 
 #include "core/GearPairState.h"
@@ -135,6 +137,25 @@ TEST_F(RefreshCycle, ZoneOfContactIsSwitchedOffByTheGeometryFields) {
         EXPECT_EQ(s.showContactZone, off ? 0 : 1) << "field " << field;
         EXPECT_EQ(view.isChecked(Window::StartPosition, "CheckBox1"), !off) << "field " << field;
     }
+}
+
+TEST_F(RefreshCycle, AShownStartingPositionFollowsTheNewPair) {
+    s.teethPosition = 4;  // End point
+    view.shownWindows = {Window::StartPosition};
+    s.rotatedSinceStart = 1;
+    s.x1 = 0.5;
+    refreshAfter(4);
+    GearPairState expected = s;
+    computeStartingPosition(expected);
+    EXPECT_EQ(s.meshPosition, expected.meshPosition);
+    EXPECT_GT(s.CE, 0);
+    EXPECT_EQ(s.rotatedSinceStart, 0);
+
+    view.shownWindows.clear();
+    const double before = s.meshPosition;
+    s.x1 = 0;
+    refreshAfter(4);
+    EXPECT_EQ(s.meshPosition, before);  // a hidden window keeps the mesh where it stands
 }
 
 TEST_F(RefreshCycle, CentreDistanceInUseFollowsOnlyUnderDirectBacklash) {

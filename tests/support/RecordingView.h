@@ -53,6 +53,12 @@ public:
         return it != checks.end() && it->second;
     }
     Window activeWindow() const override { return active; }
+    std::vector<Window> shownWindows;
+    bool isWindowVisible(Window w) const override {
+        for (Window shown : shownWindows)
+            if (shown == w) return true;
+        return false;
+    }
     void repaintMesh() override { ++repaints; }
     void runBacklashWindow() override { ++backlashWindowRuns; }
 
