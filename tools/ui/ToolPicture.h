@@ -11,9 +11,6 @@ public:
 
     ToolPicture(QWidget* parent, int gear, bool chamfer, bool protuberance);
 
-    bool showsChamfer() const { return chamfer_; }
-    bool showsProtuberance() const { return protuberance_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
