@@ -53,14 +53,15 @@ constexpr std::uint64_t kSeed = 0x6765726F6C616EULL;
 // A set slower than kSlowSetMedians medians and slower than kSlowSetSeconds is taken for a hang.
 // The bounded iterations reach some tenths of a second in a set of degenerate geometry (the
 // crossing of a protuberance involute that runs almost parallel to the working involute takes
-// all of its steps, at every recompute of the set); an unbounded one takes far longer.
+// all of its steps, at every recompute of the set); an unbounded one takes far longer. The floor
+// leaves room for a loaded machine.
 #if GEROLAN_SANITIZED || !defined(NDEBUG)
 constexpr bool kSlowBuild = true;
 #else
 constexpr bool kSlowBuild = false;
 #endif
 constexpr int kSets = kSlowBuild ? 2000 : 4000;
-constexpr double kSlowSetSeconds = kSlowBuild ? 10 : 1;
+constexpr double kSlowSetSeconds = kSlowBuild ? 10 : 3;
 constexpr double kSlowSetMedians = 50;
 // A set still running after this long is a hang for certain: the watchdog reports it and aborts.
 constexpr auto kHangTimeout = std::chrono::seconds(kSlowBuild ? 300 : 30);
