@@ -413,13 +413,7 @@ void drawnTeethEntered(S& s, int field) {
 void backlashEntered(S& s) {
     if (!readChecked(s, kJnField, s.jn, notNegative)) return;
     if (s.jn > 1e-7) {
-        if (s.originalsInForce) {
-            s.xsuma0 = s.xsuma;
-            s.x1Saved = s.x1;
-            s.x2Saved = s.x2;
-            s.aSaved = s.a;
-        }
-        s.originalsInForce = false;
+        saveZeroBacklashOriginals(s);
         recomputeGeometry(s);
         computeContactRatio(s);
         s.view->runBacklashWindow();

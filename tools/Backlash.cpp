@@ -240,4 +240,14 @@ void returnToZeroBacklash(GearPairState& s) {
     showGreenStrip(s, false);
 }
 
+void saveZeroBacklashOriginals(GearPairState& s) {
+    if (s.originalsInForce) {
+        s.xsuma0 = s.xsuma;
+        s.x1Saved = s.x1;
+        s.x2Saved = s.x2;
+        s.aSaved = s.a;
+    }
+    s.originalsInForce = false;
+}
+
 } // namespace gerolan

@@ -25,6 +25,10 @@ void commit(GearPairState& s);
 // (nothing happens for any other pair).
 void holdEqualToothRightAngle(GearPairState& s);
 
+// A backlash is entered: the zero-backlash x-sum, x1, x2 and centre distance are saved while they
+// are still in force, and from now on they no longer are.
+void saveZeroBacklashOriginals(GearPairState& s);
+
 // Choosing a method in the backlash window (resets first when coming from another method).
 void chooseMethod(GearPairState& s, BacklashMethod method);
 

@@ -64,6 +64,21 @@ TangentPoints tangentPoints(const GearPairState& s, const Origin& o) {
             o.x + roundPixels(sa * s.db2 / 2 * o.scale), o.y - roundPixels((s.aUsed - ca * s.db2 / 2) * o.scale)};
 }
 
+// The line of centres and the crosses are drawn dashed in white, one pixel wide.
+void dashedWhitePen(Canvas& canvas) {
+    canvas.setPenWidth(1);
+    pen(canvas, kWhite, PenStyle::Dash);
+}
+
+// In yellow: the line of action from (x1, y1) to (x2, y2), and the radii to its tangent points.
+void lineOfAction(Canvas& canvas, const Origin& o, std::int64_t a, const TangentPoints& t, std::int64_t x1,
+                  std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+    pen(canvas, kYellow, PenStyle::Solid);
+    line(canvas, x1, y1, x2, y2);
+    line(canvas, t.t1x, t.t1y, o.x, o.y);
+    line(canvas, o.x, o.y - a, t.t2x, t.t2y);
+}
+
 // The frame both pair kinds share once the line of centres is drawn: the crosses and the wheel's circles.
 // Returns false when no wheel tooth is drawn (the frame ends there).
 bool crossesAndWheelCircles(const GearPairState& s, Canvas& canvas, const Origin& o, std::int64_t wheelCentreY,
@@ -214,26 +229,21 @@ void drawExternalFrame(const GearPairState& s, Canvas& canvas) {
     if (s.drawnTeeth1 == 0 && s.drawnTeeth2 == 0) return;
     const Origin o = originOf(s);
     const std::int64_t a = roundPixels(s.aUsed * o.scale);
-    canvas.setPenWidth(1);
-    pen(canvas, kWhite, PenStyle::Dash);
+    dashedWhitePen(canvas);
     if (s.drawnTeeth1 == 0) line(canvas, o.x, o.y - roundPixels(s.df1 / 2 * o.scale) + 10, o.x, o.y - a - 15);
     else if (s.drawnTeeth2 == 0) line(canvas, o.x, o.y + 15, o.x, o.y - roundPixels(s.da1 / 2 * o.scale) - 10);
     else line(canvas, o.x, o.y + 15, o.x, o.y - a - 15);
     if (!crossesAndWheelCircles(s, canvas, o, o.y - a, 1, workingCirclesDiffer(s))) return;
     if (s.drawnTeeth1 == 0) return;
     const TangentPoints t = tangentPoints(s, o);
-    pen(canvas, kYellow, PenStyle::Solid);
-    line(canvas, t.t1x, t.t1y, t.t2x, t.t2y);
-    line(canvas, t.t1x, t.t1y, o.x, o.y);
-    line(canvas, o.x, o.y - a, t.t2x, t.t2y);
+    lineOfAction(canvas, o, a, t, t.t1x, t.t1y, t.t2x, t.t2y);
 }
 
 void drawInternalFrame(const GearPairState& s, Canvas& canvas) {
     if (s.drawnTeeth1 == 0 && s.drawnTeeth2 == 0) return;
     const Origin o = originOf(s);
     const std::int64_t a = roundPixels(s.aUsed * o.scale);
-    canvas.setPenWidth(1);
-    pen(canvas, kWhite, PenStyle::Dash);
+    dashedWhitePen(canvas);
     if (s.drawnTeeth2 == 0 && s.drawnTeeth1 > 0)
         line(canvas, o.x, o.y + 15, o.x, o.y - roundPixels(s.da1 / 2 * o.scale) - 10);
     else
@@ -250,10 +260,7 @@ void drawInternalFrame(const GearPairState& s, Canvas& canvas) {
         px = o.x + roundPixels(s.db2 / 2 * o.scale);
         py = o.y + roundPixels((s.db2 / 2 - s.aUsed) * o.scale);
     }
-    pen(canvas, kYellow, PenStyle::Solid);
-    line(canvas, t.t2x, t.t2y, px, py);
-    line(canvas, t.t1x, t.t1y, o.x, o.y);
-    line(canvas, o.x, o.y - a, t.t2x, t.t2y);
+    lineOfAction(canvas, o, a, t, t.t2x, t.t2y, px, py);
 }
 
 void drawContactZone(GearPairState& s, Canvas& canvas) {

@@ -67,13 +67,7 @@ protected:
     // while still in force, then the window opens.
     void enterBacklash(double jn) {
         s.jn = jn;
-        if (s.originalsInForce) {
-            s.xsuma0 = s.xsuma;
-            s.x1Saved = s.x1;
-            s.x2Saved = s.x2;
-            s.aSaved = s.a;
-        }
-        s.originalsInForce = false;
+        saveZeroBacklashOriginals(s);
         backlashWindowShown(s);
     }
 

@@ -20,6 +20,17 @@ public:
     void setReadOnly(Window w, std::string_view control, bool on) override { readOnly[key(w, control)] = on; }
 };
 
+// A fresh internal start pair for one case of a table, with the typed text in its cutter field.
+struct CutterCase {
+    CutterView view;
+    GearPairState s;
+    CutterCase(const char* field, const char* text) {
+        s.view = &view;
+        putInternalStartPair(s);
+        view.setText(Window::Fellow, field, text);
+    }
+};
+
 // The full-rounding factor of the 35-tooth cutter (x0 = 0, tip 150 mm) for the 47-tooth internal wheel, mn = 4.
 constexpr double kFullRounding = 0.40217003396;
 
@@ -68,11 +79,9 @@ TEST_F(CutterWindow, TeethNumberMustStayBelowTheWheel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        CutterView caseView;
-        GearPairState cs;
-        cs.view = &caseView;
-        putInternalStartPair(cs);
-        caseView.setText(Window::Fellow, "Edit1", c.text);
+        CutterCase fresh("Edit1", c.text);
+        CutterView& caseView = fresh.view;
+        GearPairState& cs = fresh.s;
         fellowTeethEntry(cs);
         if (c.message) {
             EXPECT_EQ(caseView.texts(), std::vector<std::string>{c.message});
@@ -119,11 +128,9 @@ TEST_F(CutterWindow, ShiftFromMinusTwoToThree) {
     const Case cases[] = {{"-2", true}, {"3", true}, {"-2.0001", false}, {"3.0001", false}, {"0.5", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        CutterView caseView;
-        GearPairState cs;
-        cs.view = &caseView;
-        putInternalStartPair(cs);
-        caseView.setText(Window::Fellow, "Edit2", c.text);
+        CutterCase fresh("Edit2", c.text);
+        CutterView& caseView = fresh.view;
+        GearPairState& cs = fresh.s;
         fellowShiftEntry(cs);
         EXPECT_EQ(cs.x0, std::stod(c.text));
         if (c.accepted) {
