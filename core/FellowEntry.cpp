@@ -47,6 +47,12 @@ void showWheelRounding(GearPairState& s) {
     s.view->setText(Window::Main, "Edit13", factorFieldText(s.rof2Star));
 }
 
+// The cutter sets the internal wheel's form diameter, and with it the contact ratio.
+void recomputeForCutter(GearPairState& s) {
+    recomputeGeometry(s);
+    updateContactRatio(s);
+}
+
 // After a new teeth number or shift of the cutter: the main window's tip diameters and its redraw.
 void showMainTipDiametersAndRedraw(GearPairState& s) {
     s.view->setText(Window::Main, "Edit14", tipDiameterFieldText(s.da1));
@@ -96,7 +102,7 @@ void fellowTeethEntry(GearPairState& s) {
     }
     if (s.z0 == previous) return;
     leaveFullRounding(s);
-    recomputeGeometry(s);
+    recomputeForCutter(s);
     fellowDisplayRefresh(s);
     showMainTipDiametersAndRedraw(s);
 }
@@ -112,7 +118,7 @@ void fellowShiftEntry(GearPairState& s) {
     }
     if (s.x0 == previous) return;
     leaveFullRounding(s);
-    recomputeGeometry(s);
+    recomputeForCutter(s);
     const double keptRounding = s.rhoa0Star;
     refreshCutterBase(s);
     s.rhoa0Star = keptRounding;
@@ -137,7 +143,7 @@ void fellowRoundingEntry(GearPairState& s) {
     }
     cutterFormPoint(s);
     showWheelRounding(s);
-    recomputeGeometry(s);
+    recomputeForCutter(s);
     fellowDisplayRefresh(s);
     s.view->repaintMesh();
 }
@@ -171,23 +177,23 @@ void fellowEnterPressed(GearPairState& s, int field) {
     default: return;
     }
     if (s.inputError) return;
-    recomputeGeometry(s);
+    recomputeForCutter(s);
     fellowDisplayRefresh(s);
 }
 
-void fellowOkClicked(GearPairState& s) {
+bool fellowOkClicked(GearPairState& s) {
     s.xlimLowReported = 0;
     s.xlimHighReported = 0;
     s.xlim0Reported = 0;
-    recomputeGeometry(s);
+    recomputeForCutter(s);
     fellowDisplayRefresh(s);
-    if (s.alfaFf0 < 0) {
-        s.view->showMessage(kErrorCaption, "Fellow cutter is undercut.");
-        s.inputError = 1;
-    } else if (s.san0 < 0) {
-        s.view->showMessage(kErrorCaption, "Fellow cutter has a negative thickness on the tip cylinder.");
-        s.inputError = 1;
-    }
+    const char* fault = nullptr;
+    if (s.alfaFf0 < 0) fault = "Fellow cutter is undercut.";
+    else if (s.san0 < 0) fault = "Fellow cutter has a negative thickness on the tip cylinder.";
+    if (!fault) return true;
+    s.view->showMessage(kErrorCaption, fault);
+    s.inputError = 1;
+    return false;
 }
 
 } // namespace gerolan

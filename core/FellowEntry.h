@@ -14,6 +14,7 @@ void fellowRoundingEntry(GearPairState& s);  // Edit3
 void fellowFullyRoundedClicked(GearPairState& s, bool checked);
 // FormKeyPress with Enter: the focused field's entry, then recompute and display refresh.
 void fellowEnterPressed(GearPairState& s, int field);
-void fellowOkClicked(GearPairState& s);
+// The cutter check of OK (and of any other way of closing the window); false when it fails.
+bool fellowOkClicked(GearPairState& s);
 
 } // namespace gerolan

@@ -33,13 +33,17 @@ std::string workingAngleLabel(GearPairState& s) {
     return dmsWorkingAngleText(s);
 }
 
-void showResultLabels(GearPairState& s) {
+void showCentreDistanceAndAngle(GearPairState& s) {
     s.view->setText(Window::Main, "Label39", "a   = " + fixed(s.aUsed, 4, 6) + " [mm]");
-    s.view->setText(Window::Main, "Label49", "= " + fixed(s.epsAlpha, 4));
     s.view->setText(Window::Main, "Label45", workingAngleLabel(s));
 }
 
 } // namespace
+
+void updateContactRatio(GearPairState& s) {
+    computeContactRatio(s);
+    s.view->setText(Window::Main, "Label49", "= " + fixed(s.epsAlpha, 4));
+}
 
 void refreshAfterEntry(GearPairState& s) {
     s.xlim = criticalSum(s);
@@ -70,8 +74,8 @@ void refreshAfterEntry(GearPairState& s) {
         computeStartingPosition(s);
         s.rotatedSinceStart = 0;
     }
-    computeContactRatio(s);
-    showResultLabels(s);
+    updateContactRatio(s);
+    showCentreDistanceAndAngle(s);
     s.view->repaintMesh();
     if (switchesOffContactZone(field)) {
         s.showContactZone = 0;

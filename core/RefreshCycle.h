@@ -6,5 +6,7 @@
 namespace gerolan {
 
 void refreshAfterEntry(GearPairState& s);
+// The contact ratio of the pair as it now stands, and its result label in the main window.
+void updateContactRatio(GearPairState& s);
 
 } // namespace gerolan

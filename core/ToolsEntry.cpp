@@ -75,6 +75,7 @@ struct Tool {
     double& hFaStar;
     double& pr;
     std::uint8_t& chamferOn;
+    std::uint8_t& chamferVoid;
     std::uint8_t& protubOn;
     std::uint8_t& noSolution;
     double& haoStar;            // the main window's addendum factor of this tool
@@ -94,12 +95,12 @@ struct Tool {
 Tool toolOf(GearPairState& s, int gear) {
     if (gear == 1) {
         return Tool{1, kPinionMessages, s.haP01Star, s.rhoaP01Star, s.hFfP01Star, s.alfaKP01Deg, s.alfaKP01,
-                    s.alphaprP01, s.hFaP01Star, s.prP01, s.chamfer1On, s.protub1On, s.noSolution1,
+                    s.alphaprP01, s.hFaP01Star, s.prP01, s.chamfer1On, s.chamfer1Void, s.protub1On, s.noSolution1,
                     s.hao1Star, s.rof1Star, s.rofMax1Star, s.ha2Star, s.c2Star, s.ha1Star, s.da2Typed, s.da2,
                     "Edit9", "Edit12", "Edit15", 1, "Label35", "CheckBox1", "CheckBox2", 1};
     }
     return Tool{2, kWheelMessages, s.haP02Star, s.rhoaP02Star, s.hFfP02Star, s.alfaKP02Deg, s.alfaKP02,
-                s.alphaprP02, s.hFaP02Star, s.prP02, s.chamfer2On, s.protub2On, s.noSolution2,
+                s.alphaprP02, s.hFaP02Star, s.prP02, s.chamfer2On, s.chamfer2Void, s.protub2On, s.noSolution2,
                 s.hao2Star, s.rof2Star, s.rofMax2Star, s.ha1Star, s.c1Star, s.ha2Star, s.da1Typed, s.da1,
                 "Edit8", "Edit13", "Edit14", 8, "Label36", "CheckBox3", "CheckBox4", 5};
 }
@@ -350,6 +351,8 @@ void toolsCheckBoxClicked(GearPairState& s, std::string_view checkBox) {
     const Option option = *number % 2 == 1 ? Option::Chamfer : Option::Protuberance;
     const bool on = s.view->isChecked(Window::Tools, checkBox);
     (option == Option::Chamfer ? t.chamferOn : t.protubOn) = on ? 1 : 0;
+    // A chamfer ticked now has no segment until the recompute has found where it starts.
+    if (option == Option::Chamfer && on) t.chamferVoid = 1;
     showOptionRows(s, t, option, on);
     showPicture(s, t);
     if (option == Option::Protuberance && on) solveProtuberance(s, t.gear);

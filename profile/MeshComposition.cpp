@@ -67,19 +67,13 @@ double startAngle(const GearPairState& s, int gear, const BacklashShares& shares
     return (s.meshPosition + 0.5) * s.pitchAngle1 - shares.pinion;
 }
 
-// A chamfer has a segment once the recompute has found where it starts below the tip; a box ticked
-// in the tools window since then changes nothing until the next recompute.
-bool chamferPresent(std::uint8_t on, std::uint8_t isVoid, double dTipEnd, double da) {
-    return on && !isVoid && dTipEnd != da;
-}
-
 } // namespace
 
 ToothSegments toothSegments(const GearPairState& s, int gear) {
-    if (gear == 1) return {s.protub1On && s.protub1Present, chamferPresent(s.chamfer1On, s.chamfer1Void, s.dTipEnd1, s.da1)};
+    if (gear == 1) return {s.protub1On && s.protub1Present, s.chamfer1On && !s.chamfer1Void};
     // The internal wheel is cut by the Fellows cutter: it has neither segment.
     if (isInternal(s)) return {false, false};
-    return {s.protub2On && s.protub2Present, chamferPresent(s.chamfer2On, s.chamfer2Void, s.dTipEnd2, s.da2)};
+    return {s.protub2On && s.protub2Present, s.chamfer2On && !s.chamfer2Void};
 }
 
 void computeBacklashAngles(GearPairState& s) {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "core/AngleDisplays.h"
 #include "core/Global.h"
@@ -27,6 +28,15 @@ ProtuberanceTool protuberanceTool(GearPairState& s, int gear) {
                 s.alphaprP01, s.xprP01, s.haprP01Star, s.noSolution1, "Label35"};
     return {s.haP02Star, s.rhoaP02Star, s.hFaP02Star, s.prP02,
             s.alphaprP02, s.xprP02, s.haprP02Star, s.noSolution2, "Label36"};
+}
+
+// The edge angle comes from the difference of the half thicknesses d and uC (each of the order of
+// one module, to within a few units in their last place) over the distance L, and from the
+// difference of the two angles gamma and delta; an angle smaller than the rounding this leaves
+// is zero as far as the solve can tell.
+double angleResolution(double d, double uC, double L, double gamma, double delta) {
+    return 64 * std::numeric_limits<double>::epsilon() *
+           ((std::fabs(d) + std::fabs(uC)) / L + std::fabs(gamma) + std::fabs(delta));
 }
 
 bool noSolution(GearPairState& s, const ProtuberanceTool& tool, bool showText) {
@@ -55,6 +65,7 @@ bool solveProtuberance(GearPairState& s, int gear) {
     const double delta = guardedArcsin(s, rho / L);
     const double gamma = heightToCentre == 0 ? kPi / 2 : std::atan((d - uC) / heightToCentre);
     tool.alphapr = gamma - delta;
+    if (std::fabs(tool.alphapr) <= angleResolution(d, uC, L, gamma, delta)) tool.alphapr = 0;
     if (tool.alphapr < 0) return noSolution(s, tool, true);
     showAngles(s);
     // An edge at the flank angle or steeper leaves no protuberance; an edge parallel to the

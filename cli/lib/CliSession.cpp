@@ -31,6 +31,12 @@ CliSession::CliSession(std::ostream& err) : err_(err), view_(err) {
     toolsWindowCreated(s_);
 }
 
+bool CliSession::accepted(const EntryWatch& watch, Window window, std::string_view control) {
+    if (!watch.refused(s_, window, control)) return true;
+    refusalReason_ = watch.silentReason(s_);
+    return false;
+}
+
 bool CliSession::apply(const Member& member, const std::string& value) {
     switch (member.entry) {
     case MemberEntry::MainField: return enterMainField(member, value);
@@ -55,7 +61,7 @@ bool CliSession::enterMainField(const Member& member, const std::string& value) 
     backlashRefused_ = false;
     const EntryWatch watch(view_);
     fieldExit(s_);
-    return !watch.refused(s_, Window::Main, member.control) && !backlashRefused_;
+    return accepted(watch, Window::Main, member.control) && !backlashRefused_;
 }
 
 bool CliSession::enterToolsControl(const Member& member, const std::string& value) {
@@ -74,7 +80,7 @@ bool CliSession::enterToolsControl(const Member& member, const std::string& valu
         toolsFieldEntry(s_, member.control);
     }
     view_.active = Window::Main;
-    return !watch.refused(s_, Window::Tools, member.control);
+    return accepted(watch, Window::Tools, member.control);
 }
 
 bool CliSession::enterFellowControl(const Member& member, const std::string& value) {
@@ -94,7 +100,7 @@ bool CliSession::enterFellowControl(const Member& member, const std::string& val
         if (member.field == 3) fellowRoundingEntry(s_);
     }
     view_.active = Window::Main;
-    return !watch.refused(s_, Window::Fellow, member.control);
+    return accepted(watch, Window::Fellow, member.control);
 }
 
 // The radio groups as clicks (the pitch point falls back to the starting point where it cannot be
@@ -115,12 +121,12 @@ bool CliSession::enterStartPositionControl(const Member& member, const std::stri
         platesEntry(s_, value);
     }
     view_.active = Window::Main;
-    return !watch.refused(s_, Window::StartPosition, member.control);
+    return accepted(watch, Window::StartPosition, member.control);
 }
 
 int CliSession::saveData(const std::string& path) {
     if (!checkTeethForSaving(s_)) return kExitRefused;
-    return saveDataFile(s_, path, path) ? 0 : kExitSaveFailed;
+    return saveDataFile(s_, path, path) ? 0 : kExitWriteFailed;
 }
 
 void CliSession::chooseForBacklashWindow(const Member& member, const std::string& value) {
@@ -175,9 +181,13 @@ bool CliSession::finish() {
     }
     if (fellowOpen_) {
         view_.active = Window::Fellow;
-        fellowOkClicked(s_);
+        const bool cutterSound = fellowOkClicked(s_);
         view_.active = Window::Main;
         fellowOpen_ = false;
+        if (!cutterSound) {
+            err_ << "gerolan-cli: the Fellow cutter window's OK refuses the cutter\n";
+            return false;
+        }
     }
     return true;
 }

@@ -20,6 +20,8 @@ public:
     // Applies one value as a user types it into the member's control and leaves it (or clicks
     // the box, or picks the radio button). False when the program refused it.
     bool apply(const Member& member, const std::string& value);
+    // Why the last refused value was refused, where no message of the program said so.
+    const std::string& refusalReason() const { return refusalReason_; }
     // Closes the windows that the settings opened with their OK. False when one stays open.
     bool finish();
     // The Data button for the displayed position; 0, or the exit status of a refusal or a failed save.
@@ -29,6 +31,7 @@ public:
     const CliView& view() const { return view_; }
 
 private:
+    bool accepted(const EntryWatch& watch, Window window, std::string_view control);
     bool enterMainField(const Member& member, const std::string& value);
     bool enterToolsControl(const Member& member, const std::string& value);
     bool enterFellowControl(const Member& member, const std::string& value);
@@ -46,6 +49,7 @@ private:
     Weakening weakening_ = Weakening::Both;
     BacklashTechnology technology_ = BacklashTechnology::WidenCutter;
     std::string backlashText_;
+    std::string refusalReason_;
     bool backlashRefused_ = false;
     bool toolsOpen_ = false;
     bool fellowOpen_ = false;

@@ -1,11 +1,37 @@
 // The command-line program's view: messages to stderr, the controls' texts and checks, the played windows.
 #include "cli/lib/CliView.h"
 
+#include "core/Global.h"
+
 namespace gerolan {
+
+namespace {
+
+// A message box breaks its text into lines at a carriage return; a terminal would overwrite the
+// line instead, so stderr gets a line break there.
+std::string withLineBreaks(std::string_view text) {
+    std::string lines;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r') {
+            lines += text[i];
+        } else if (i + 1 == text.size() || text[i + 1] != '\n') {
+            lines += '\n';
+        }
+    }
+    return lines;
+}
+
+std::string sumReason(std::string_view sumName, double sum, std::string_view relation, std::string_view limitName,
+                      double limit) {
+    return std::string(sumName) + " = " + fixed(sum, 5) + " is " + std::string(relation) + " its critical value " +
+           std::string(limitName) + " = " + fixed(limit, 5) + ", so the pair is not recomputed";
+}
+
+} // namespace
 
 void CliView::showMessage(std::string_view caption, std::string_view text) {
     messages_.emplace_back(std::string(caption), std::string(text));
-    err_ << caption << ": " << text << '\n';
+    err_ << caption << ": " << withLineBreaks(text) << '\n';
 }
 
 void CliView::setText(Window window, std::string_view control, std::string_view text) {
@@ -44,13 +70,30 @@ bool EntryWatch::complained() const {
     return false;
 }
 
-bool EntryWatch::refused(const GearPairState& s, Window window, std::string_view control) const {
-    if (!complained()) return false;
-    if (s.inputError != 0) return true;
+bool EntryWatch::focusGivenTo(Window window, std::string_view control) const {
     const auto& focus = view_.focusRequests();
     for (std::size_t i = focusBefore_; i < focus.size(); ++i)
         if (focus[i].first == window && focus[i].second == control) return true;
     return false;
+}
+
+// The critical sums give the focus to x2 (main window) or x0 (cutter window) and stop the
+// recompute, with their message only once per excursion beyond the critical value.
+bool EntryWatch::focusHandedToCriticalSum() const {
+    return focusGivenTo(Window::Main, "Edit5") || focusGivenTo(Window::Fellow, "Edit2");
+}
+
+bool EntryWatch::refused(const GearPairState& s, Window window, std::string_view control) const {
+    if (s.inputError != 0 || focusHandedToCriticalSum()) return true;
+    return complained() && focusGivenTo(window, control);
+}
+
+std::string EntryWatch::silentReason(const GearPairState& s) const {
+    if (complained() || !focusHandedToCriticalSum()) return {};
+    const bool external = s.pairKind == 1;
+    if (sumBeyondCritical(s, s.xlim))
+        return sumReason("x1+x2", s.x1 + s.x2, external ? "at or below" : "at or above", "xlim", s.xlim);
+    return sumReason("x0+x2", s.x0 + s.x2, "at or above", "xlim0", s.xlim0);
 }
 
 } // namespace gerolan

@@ -49,16 +49,22 @@ private:
     std::map<ControlKey, bool> checks_;
 };
 
-// Watches one entry through a window control and tells whether the program refused it: it
-// complained (a message with the caption "  Error !" or "  Warning !") and left an error state
-// (inputError set, or the focus given back to the control).
+// Watches one entry through a window control and tells whether the program refused it. A refusal
+// is an entry that leaves the error state set, one that the program complained about (a message
+// with the caption "  Error !" or "  Warning !") and gave the focus back to, and one after which a
+// critical sum handed the focus to x2 or to the cutter's x0 without recomputing the pair.
 class EntryWatch {
 public:
     explicit EntryWatch(const CliView& view);
     bool refused(const GearPairState& s, Window window, std::string_view control) const;
+    // Why a refusal shown without a message of its own was made; empty when a message said why.
+    std::string silentReason(const GearPairState& s) const;
     bool complained() const;
 
 private:
+    bool focusGivenTo(Window window, std::string_view control) const;
+    bool focusHandedToCriticalSum() const;
+
     const CliView& view_;
     std::size_t messagesBefore_;
     std::size_t focusBefore_;

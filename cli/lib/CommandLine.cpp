@@ -1,6 +1,9 @@
 // The command line of gerolan-cli: its arguments, its usage text and one whole run.
 #include "cli/lib/CommandLine.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "cli/lib/CliSession.h"
 #include "cli/lib/Report.h"
 
@@ -120,9 +123,34 @@ std::string usageText() {
            "--report prints every member of the pair and the messages shown as one JSON object.\n"
            "--data FILE writes the tooth-contour data file of the displayed position, as the Data\n"
            "button does; its first line is FILE as given.\n"
-           "A refused value exits with status 2, as does a malformed command line; a data file\n"
-           "that cannot be written exits with status 1.\n";
+           "Exit status: 0 done; 1 a data file or the report could not be written; 2 a value\n"
+           "was refused or the command line is malformed; 3 done, but the program showed error\n"
+           "or warning messages on the way.\n";
 }
+
+namespace {
+
+bool errorShown(const std::vector<std::pair<std::string, std::string>>& messages) {
+    for (const auto& [caption, text] : messages)
+        if (caption == kErrorCaption || caption == kWarningCaption) return true;
+    return false;
+}
+
+// The report on `out`; false, with the system's reason on `err`, when it could not be written.
+bool writeReport(const CliSession& session, std::ostream& out, std::ostream& err) {
+    errno = 0;
+    out << report(session.state(), session.view().messages())
+               .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+        << '\n';
+    out.flush();
+    if (out) return true;
+    const int error = errno;
+    err << "gerolan-cli: the report could not be written: "
+        << (error != 0 ? std::strerror(error) : "output error") << '\n';
+    return false;
+}
+
+} // namespace
 
 int runCli(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err) {
     std::string problem;
@@ -138,7 +166,9 @@ int runCli(const std::vector<std::string_view>& args, std::ostream& out, std::os
     CliSession session(err);
     for (const Setting& setting : parsed->settings) {
         if (!session.apply(*setting.member, setting.value)) {
-            err << "gerolan-cli: refused: " << setting.member->name << '=' << setting.value << '\n';
+            err << "gerolan-cli: refused: " << setting.member->name << '=' << setting.value;
+            if (!session.refusalReason().empty()) err << ": " << session.refusalReason();
+            err << '\n';
             return kExitRefused;
         }
     }
@@ -147,11 +177,8 @@ int runCli(const std::vector<std::string_view>& args, std::ostream& out, std::os
         const int status = session.saveData(*parsed->dataFile);
         if (status != 0) return status;
     }
-    if (parsed->report)
-        out << report(session.state(), session.view().messages())
-                   .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
-            << '\n';
-    return 0;
+    if (parsed->report && !writeReport(session, out, err)) return kExitWriteFailed;
+    return errorShown(session.view().messages()) ? kExitWithErrorMessages : 0;
 }
 
 } // namespace gerolan

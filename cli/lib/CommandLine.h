@@ -11,9 +11,11 @@
 
 namespace gerolan {
 
+// Exit statuses: a value refused or a malformed command line; the data file or the report could
+// not be written (the system's reason is on stderr); a run that went on after error messages.
 inline constexpr int kExitRefused = 2;
-// The data file could not be written (the system's reason is on stderr).
-inline constexpr int kExitSaveFailed = 1;
+inline constexpr int kExitWriteFailed = 1;
+inline constexpr int kExitWithErrorMessages = 3;
 
 struct Setting {
     const Member* member = nullptr;

@@ -38,9 +38,11 @@ std::string temporaryPath(const char* stem) {
     return path;
 }
 
-// The program with these arguments, its stdout and stderr captured in files.
-CliRun runCli(const std::vector<std::string>& args) {
-    const std::string outPath = temporaryPath("out"), errPath = temporaryPath("err");
+// The program with these arguments, its stdout and stderr captured in files (stdout into
+// `stdoutPath` instead when one is given; it is then left as it is).
+CliRun runCli(const std::vector<std::string>& args, const std::string& stdoutPath = {}) {
+    const std::string outPath = stdoutPath.empty() ? temporaryPath("out") : stdoutPath;
+    const std::string errPath = temporaryPath("err");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_TRUNC, 0);
@@ -57,10 +59,12 @@ CliRun runCli(const std::vector<std::string>& args) {
         if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) result.status = WEXITSTATUS(status);
     }
     posix_spawn_file_actions_destroy(&actions);
-    result.out = contents(outPath);
     result.err = contents(errPath);
-    std::remove(outPath.c_str());
     std::remove(errPath.c_str());
+    if (stdoutPath.empty()) {
+        result.out = contents(outPath);
+        std::remove(outPath.c_str());
+    }
     return result;
 }
 
@@ -211,4 +215,11 @@ TEST(GerolanCli, DataFileThatCannotBeWritten) {
     const CliRun many = runCli({"--set", "z1=250", "--set", "z2=300", "--set", "drawnTeeth1=201", "--data", "/tmp/x.dat"});
     EXPECT_EQ(many.status, 2);
     EXPECT_NE(many.err.find("It is possible to save data for max. 200 teeth of the pinion."), std::string::npos);
+}
+
+TEST(GerolanCli, ReportThatCannotBeWrittenIsAFailure) {
+    const CliRun r = runCli({"--report"}, "/dev/full");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("gerolan-cli: the report could not be written: No space left on device"), std::string::npos)
+        << r.err;
 }

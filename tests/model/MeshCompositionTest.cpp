@@ -1,6 +1,8 @@
 // Tests of the mesh composition: order of the drawing steps, backlash shares, placement and lamellas.
 #include <gtest/gtest.h>
 
+#include "core/GeometryRecompute.h"
+#include "core/ToolsEntry.h"
 #include "core/Vypocet_srazeni.h"
 
 #include <cmath>
@@ -365,13 +367,21 @@ TEST_F(MeshCompositionTest, LamellasTurnByTheHelix) {
 }
 
 // A chamfering edge ticked in the tools window has no segment until the recompute has found where
-// it starts: until then the tooth keeps its plain tip, with no message.
+// it starts: until then the tooth keeps its plain tip, with no message, and the state says so.
 TEST_F(MeshCompositionTest, ChamferTickedSinceTheLastRecomputeHasNoSegmentYet) {
-    s.chamfer2On = 1;
+    view.setChecked(Window::Tools, "CheckBox3", true);
+    toolsCheckBoxClicked(s, "CheckBox3");
+    EXPECT_EQ(s.chamfer2On, 1);
+    EXPECT_EQ(s.chamfer2Void, 1);
+    EXPECT_FALSE(toothSegments(s, 2).chamfer);
     RecordingPainter painter;
     composeMesh(s, &painter);
     for (const std::string& step : painter.steps) EXPECT_EQ(step.find("chamfer"), std::string::npos) << step;
     EXPECT_TRUE(view.messages.empty());
+
+    recomputeGeometry(s);
+    EXPECT_EQ(s.chamfer2Void, 0);
+    EXPECT_TRUE(toothSegments(s, 2).chamfer);
 }
 
 } // namespace

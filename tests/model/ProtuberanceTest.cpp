@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <optional>
 
 #include "core/Global.h"
@@ -85,15 +86,28 @@ TEST_F(ProtuberanceAngle, FailuresSayNoSolutionAndKeepTheEquivalentRack) {
 }
 
 TEST_F(ProtuberanceAngle, EdgeParallelToTheToothAxisHasNoEquivalentRack) {
-    // A sharp crest and the largest size the tools window accepts.
+    // A sharp crest and the largest size the tools window accepts, computed and as typed with 15
+    // decimals at four modules: the angle comes out zero to within the rounding of the solve, in
+    // either direction.
     s.rhoaP01Star = 0;
-    s.prP01 = std::sin(s.alfan) * (s.haP01Star - s.hFaP01Star) * s.mn;
-    s.xprP01 = 0.123;
-    EXPECT_FALSE(solveProtuberance(s, 1));
-    EXPECT_EQ(s.alphaprP01, 0);
-    EXPECT_EQ(s.noSolution1, 1);
-    EXPECT_EQ(label("Label35"), "0.0000°") << "the angle is shown, not \"No solution\"";
-    EXPECT_EQ(s.xprP01, 0.123);
+    s.mn = 4;
+    const double limit = std::sin(s.alfan) * (s.haP01Star - s.hFaP01Star) * s.mn;
+    for (const double size : {limit, 0.684040286651337, std::nextafter(limit, 1.0), std::nextafter(limit, 0.0)}) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << size);
+        view.controlTexts.clear();
+        s.prP01 = size;
+        s.xprP01 = 0.123;
+        EXPECT_FALSE(solveProtuberance(s, 1));
+        EXPECT_EQ(s.alphaprP01, 0);
+        EXPECT_EQ(s.noSolution1, 1);
+        EXPECT_EQ(label("Label35"), "0.0000°") << "the angle is shown, not \"No solution\"";
+        EXPECT_EQ(s.xprP01, 0.123);
+    }
+    // A size a millionth below the limit still has an edge, steep but with a finite rack.
+    s.prP01 = limit * (1 - 1e-6);
+    EXPECT_TRUE(solveProtuberance(s, 1));
+    EXPECT_GT(s.alphaprP01, 1e-7);
+    EXPECT_TRUE(std::isfinite(s.xprP01));
 }
 
 TEST_F(ProtuberanceAngle, EdgeAtTheFlankAngleOrSteeperIsRefusedButShown) {
