@@ -8,6 +8,7 @@
 #include "core/EntryTexts.h"
 #include "core/GeometryRecompute.h"
 #include "core/Global.h"
+#include "core/InputError.h"
 #include "core/RefreshCycle.h"
 #include "profile/Vypocty_Fellow.h"
 
@@ -19,8 +20,9 @@ constexpr std::string_view kFullyRoundedBox = "CheckBox2";
 // Reads a cutter field; a text that is not a number is reported and keeps the focus.
 std::optional<double> readCutterField(GearPairState& s, std::string_view field) {
     const std::optional<double> value = readNumber(s.view->text(Window::Fellow, field));
-    s.inputError = value ? 0 : 1;
+    s.inputError = 0;
     if (!value) {
+        setInputError(s);
         s.view->showMessage(kErrorCaption, "Invalid format of the number.");
         s.view->setFocus(Window::Fellow, field);
     }
@@ -30,7 +32,7 @@ std::optional<double> readCutterField(GearPairState& s, std::string_view field) 
 void refuseCutterEntry(GearPairState& s, std::string_view field, const std::string& text) {
     s.view->showMessage(kErrorCaption, text);
     s.view->setFocus(Window::Fellow, field);
-    s.inputError = 1;
+    setInputError(s);
 }
 
 // The tip is no longer fully rounded; unchecking the box runs its handler as a click would.
@@ -192,7 +194,7 @@ bool fellowOkClicked(GearPairState& s) {
     else if (s.san0 < 0) fault = "Fellow cutter has a negative thickness on the tip cylinder.";
     if (!fault) return true;
     s.view->showMessage(kErrorCaption, fault);
-    s.inputError = 1;
+    setInputError(s);
     return false;
 }
 

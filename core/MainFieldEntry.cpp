@@ -12,6 +12,7 @@
 #include "core/FellowEntry.h"
 #include "core/GeometryRecompute.h"
 #include "core/Global.h"
+#include "core/InputError.h"
 #include "core/RefreshCycle.h"
 #include "profile/Vypocty_Fellow.h"
 #include "tools/Backlash.h"
@@ -73,7 +74,7 @@ void showDiameter(S& s, int field, double value) { showField(s, field, fixed(val
 void refuse(S& s, int field, std::string_view message) {
     s.view->showMessage(kErrorCaption, message);
     s.view->setFocus(Window::Main, fieldControlName(field));
-    s.inputError = 1;
+    setInputError(s);
 }
 
 // Reads `text` as a real number into `member`. A text that is not a number leaves the member

@@ -9,6 +9,7 @@
 #include "core/AngleDisplays.h"
 #include "core/EntryTexts.h"
 #include "core/Global.h"
+#include "core/InputError.h"
 #include "core/RefreshCycle.h"
 #include "tools/PODREZAN.h"
 #include "tools/Protub.h"
@@ -183,7 +184,7 @@ void restoreToolDefaults(const Tool& t, const Tool& defaults) {
 bool storeReading(GearPairState& s, std::string_view field, std::string_view text, double& member) {
     const std::optional<double> value = readNumber(text);
     if (!value) {
-        s.inputError = 1;
+        setInputError(s);
         s.view->showMessage(kErrorCaption, "Invalid format of the number");
         s.view->setFocus(Window::Tools, field);
         return false;
@@ -200,7 +201,7 @@ bool storeFieldReading(GearPairState& s, std::string_view field, double& member)
 void refuse(GearPairState& s, std::string_view field, std::string_view caption, const std::string& text) {
     s.view->showMessage(caption, text);
     s.view->setFocus(Window::Tools, field);
-    s.inputError = 1;
+    setInputError(s);
 }
 
 bool protuberanceSolvedOrReported(GearPairState& s, const Tool& t, std::string_view field) {

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/InputError.h"
+
 namespace gerolan {
 
 namespace {
@@ -74,7 +76,7 @@ bool checkTeethForSaving(GearPairState& s) {
     }
     s.view->showMessage(kErrorCaption, message);
     s.view->setFocus(Window::Main, field);
-    s.inputError = 1;
+    setInputError(s);
     return false;
 }
 

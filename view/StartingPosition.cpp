@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Global.h"
+#include "core/InputError.h"
 #include "profile/Lamellas.h"
 
 namespace gerolan {
@@ -252,7 +253,7 @@ bool facewidthEntry(GearPairState& s, std::string_view text) {
     if (!value || !(*value > 0)) {
         s.view->showMessage(kErrorCaption, "Invalid input of the facewidth");
         s.view->setFocus(Window::StartPosition, "Edit1");
-        s.inputError = 1;
+        setInputError(s);
         return false;
     }
     s.inputError = 0;
@@ -270,7 +271,7 @@ bool platesEntry(GearPairState& s, std::string_view text) {
     if (refusal) {
         s.view->showMessage(kErrorCaption, refusal);
         s.view->setFocus(Window::StartPosition, "Edit2");
-        s.inputError = 1;
+        setInputError(s);
         return false;
     }
     s.inputError = 0;

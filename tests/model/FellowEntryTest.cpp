@@ -87,7 +87,7 @@ TEST_F(CutterWindow, TeethNumberMustStayBelowTheWheel) {
             EXPECT_EQ(caseView.texts(), std::vector<std::string>{c.message});
             EXPECT_EQ(caseView.focusChanges, std::vector<std::string>{"Fellow.Edit1"});
             EXPECT_EQ(cs.inputError, 1);
-            EXPECT_EQ(caseView.repaints, 0);
+            EXPECT_EQ(caseView.repaints, 1) << "only the refusal's black picture";
         } else {
             // The recompute may report on an extreme cutter; the teeth number itself is not refused.
             for (const std::string& message : caseView.texts()) {
@@ -141,7 +141,7 @@ TEST_F(CutterWindow, ShiftFromMinusTwoToThree) {
             EXPECT_EQ(caseView.texts(), std::vector<std::string>{rangeMessage});
             EXPECT_EQ(caseView.focusChanges, std::vector<std::string>{"Fellow.Edit2"});
             EXPECT_EQ(cs.inputError, 1);
-            EXPECT_EQ(caseView.repaints, 0);
+            EXPECT_EQ(caseView.repaints, 1) << "only the refusal's black picture";
         }
     }
 }
@@ -160,6 +160,7 @@ TEST_F(CutterWindow, TipRoundingUpToTheFullRounding) {
     EXPECT_EQ(view.focusChanges, std::vector<std::string>{"Fellow.Edit3"});
     EXPECT_EQ(s.rhoa0Star, 5);  // stored though refused
     EXPECT_EQ(s.rof2Star, 0);
+    EXPECT_EQ(view.repaints, 1) << "the refusal's black picture";
 
     view.messages.clear();
     type("Edit3", fixed(kFullRounding + 0.5e-4, 6));
@@ -167,7 +168,7 @@ TEST_F(CutterWindow, TipRoundingUpToTheFullRounding) {
     EXPECT_EQ(s.rof2Star, s.rhoa0Star);
     EXPECT_DOUBLE_EQ(s.rhoa0, s.rhoa0Star * 4);
     EXPECT_EQ(text(Window::Main, "Edit13"), "0.4022");
-    EXPECT_EQ(view.repaints, 1);
+    EXPECT_EQ(view.repaints, 2);
 
     type("Edit3", fixed(kFullRounding + 2e-4, 6));
     type("Edit3", "-0.0001");

@@ -71,7 +71,7 @@ TEST_F(MainFieldEntry, RefusedTeethNumbersKeepTheNumberAndSkipTheRefresh) {
         const int repaints = view.repaints;
         type(c.field, c.text);
         expectRefused(c.field, c.message);
-        EXPECT_EQ(view.repaints, repaints) << c.text;
+        EXPECT_EQ(view.repaints, repaints + 1) << c.text << ": only the refusal's black picture, no refresh";
         if (const auto number = readNumber(c.text)) {
             EXPECT_EQ(c.field == 1 ? s.z1 : s.z2, *number) << "the refused number stays in its member";
         }
@@ -242,7 +242,7 @@ TEST_F(MainFieldEntry, EveryFieldRefusesWithItsOwnMessage) {
         const int repaints = view.repaints;
         type(c.field, c.text);
         expectRefused(c.field, c.message);
-        EXPECT_EQ(view.repaints, repaints) << "field " << c.field;
+        EXPECT_EQ(view.repaints, repaints + 1) << "field " << c.field << ": only the refusal's black picture";
     }
     EXPECT_EQ(view.backlashWindowRuns, 0);
 }

@@ -194,6 +194,60 @@ TEST_F(MainWindowTest, ClosingAMessageBoxDoesNotLeaveTheRefusedField) {
     EXPECT_EQ(state().activeField, 1);
 }
 
+bool anyLitPixel(const QImage& picture) {
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != qRgb(0, 0, 0)) return true;
+    return false;
+}
+
+// A refused field keeps the focus until it holds an acceptable value, whichever control the user
+// presses (with real message boxes, closed with OK): the picture, "&Zoom" and another field leave
+// it, its message comes again and the focus comes back; a label or the empty window area do not
+// even leave it. Meanwhile nothing else is taken and the picture stays black.
+TEST_F(MainWindowTest, ARefusedFieldKeepsTheFocusWhicheverControlIsPressed) {
+    Messages shown;
+    program->view.setMessagePresenter([&shown](const QString& caption, const QString& text) {
+        shown.emplace_back(caption.toStdString(), text.toStdString());
+        QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
+        if (shown.size() < 10) runAndCloseModal(box);
+    });
+    const double wheelTeeth = state().z2;
+    EXPECT_TRUE(anyLitPixel(paintedPicture()));
+    enter(1, "0");
+    QTest::qWait(100);
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_EQ(focused(), field(1));
+
+    const QPoint emptyArea(800, 600);
+    ASSERT_EQ(window().childAt(emptyArea), nullptr);
+    struct Press {
+        const char* what;
+        QWidget* target;
+        QPoint at;
+        std::size_t messages;
+    };
+    const Press presses[] = {
+        {"the picture", window().paintBox(), QPoint(300, 200), 2},
+        {"Zoom", button("Button2"), QPoint(), 3},
+        {"a label", window().findChild<QLabel*>("Label39"), QPoint(), 3},
+        {"the empty window area", &window(), emptyArea, 3},
+        {"another field", field(2), QPoint(), 4},
+    };
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.what);
+        QTest::mouseClick(press.target, Qt::LeftButton, Qt::NoModifier, press.at);
+        QTest::qWait(100);
+        EXPECT_EQ(shown.size(), press.messages);
+        EXPECT_EQ(shown.back().second, "Pinion teeth number must be greater than 3.");
+        EXPECT_EQ(focused(), field(1));
+        EXPECT_EQ(state().inputError, 1);
+    }
+    EXPECT_EQ(state().z2, wheelTeeth);
+    // The refusal itself has asked for the picture, not a later repaint.
+    EXPECT_FALSE(anyLitPixel(window().paintBox()->offscreen()));
+}
+
 // After another modal window of the program the focus goes to "&Data", leaving the field.
 TEST_F(MainWindowTest, ClosingAModalWindowMovesTheFocusToData) {
     window().runToolsWindow = [this] {

@@ -88,7 +88,9 @@ TForm1::TForm1(GearPairState& state, QtView& view)
     setWindowTitle("Gerolan                                                  Version  2.0");
     setFixedSize(kClientWidth, kClientHeight);
     setFont(windowFont());
-    setFocusPolicy(Qt::StrongFocus);  // with the focus on the window itself no control is active
+    // With the focus on the window itself no control is active. Only the picture and "&Zoom" put
+    // it there: a click on a label or on the empty window area leaves the focus where it is.
+    setFocusPolicy(Qt::NoFocus);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
@@ -100,7 +102,8 @@ TForm1::TForm1(GearPairState& state, QtView& view)
     paintBox_->move(127, 9);
     paintBox_->setPainter([this](QImage& image) { PaintBox1Paint(image); });
     connect(paintBox_, &MeshPaintBox::mousePressed, this, [this](int x, int y) {
-        Button2Click();  // clicking the picture returns the keyboard to it
+        // Clicking the picture leaves the active control and returns the keyboard to the picture.
+        setFocus(Qt::MouseFocusReason);
         viewMouseDown(s_, input_, x, y);
     });
     connect(paintBox_, &MeshPaintBox::mouseMoved, this, [this](int x, int y) { viewMouseMove(s_, input_, x, y); });
@@ -387,7 +390,12 @@ void TForm1::Button1Click() {
     if (endProgram) endProgram();
 }
 
-void TForm1::Button2Click() { setFocus(Qt::OtherFocusReason); }
+// A refused field keeps the focus: the press on "&Zoom" has already left it (its message came
+// again and the focus went back), so the click that follows leaves it no more.
+void TForm1::Button2Click() {
+    if (s_.inputError == 1 && fieldNumber(focusWidget()) > 0) return;
+    setFocus(Qt::OtherFocusReason);
+}
 
 void TForm1::Button3Click() {
     if (showDrawingHelp) showDrawingHelp();
