@@ -130,4 +130,9 @@ void TForm5::OKBtnClick() {
     accept();
 }
 
+void TForm5::reject() {
+    fellowOkClicked(s_);
+    QDialog::reject();
+}
+
 } // namespace gerolan

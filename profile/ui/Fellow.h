@@ -26,6 +26,8 @@ protected:
     void changeEvent(QEvent* event) override;        // FormActivate
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;   // FormKeyPress
+    // The title bar's close button and any other way of closing: the cutter check of OK.
+    void reject() override;
 
 private:
     QLineEdit* addField(const char* name, const QString& caption, const QString& symbol, int y);

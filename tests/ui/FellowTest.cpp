@@ -126,5 +126,17 @@ TEST_F(FellowDialog, FellowButtonRunsTheWindowModallyAndOkCloses) {
     EXPECT_TRUE(messages.empty());
 }
 
+// The title bar's close button closes the window as OK does: with the cutter check.
+TEST_F(FellowDialog, ClosingByTheTitleBarRunsTheCutterCheck) {
+    typeAndLeave(field("Edit1"), "10");
+    typeAndLeave(field("Edit2"), "-0.5");
+    ASSERT_TRUE(messages.empty());
+    fellow->close();
+    EXPECT_FALSE(fellow->isVisible());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].second, "Fellow cutter is undercut.");
+    EXPECT_EQ(s().inputError, 1);
+}
+
 } // namespace
 } // namespace gerolan

@@ -1,4 +1,5 @@
 // Window tests of the starting-position window: positions, the pitch-point rule, the task, the plates and F1.
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "DialogFixture.h"
@@ -95,6 +96,58 @@ TEST_F(StartDialog, SpaceTaskAndZoneOfContactOpenTheLowerPart) {
     click(button(Window::StartPosition, "CheckBox1"));
     EXPECT_EQ(s().showContactZone, 0);
     EXPECT_EQ(start->height(), TForm3::kClosedHeight);
+}
+
+// An accepted main-window entry switches the zone of contact off; the window, still showing,
+// closes its lower part at once rather than when it is next activated.
+TEST_F(StartDialog, LowerPartFollowsTheZoneSwitchedOffByAMainWindowEntry) {
+    open();
+    click(button(Window::StartPosition, "CheckBox1"));
+    ASSERT_EQ(start->height(), TForm3::kOpenHeight);
+    typeMain(4, "0.1");
+    ASSERT_EQ(s().x1, 0.1);
+    EXPECT_EQ(s().showContactZone, 0);
+    EXPECT_FALSE(button(Window::StartPosition, "CheckBox1")->isChecked());
+    EXPECT_EQ(start->height(), TForm3::kClosedHeight);
+    EXPECT_FALSE(field("Edit1")->isEnabled());
+    EXPECT_TRUE(static_cast<QPushButton*>(button(Window::StartPosition, "Button1"))->isDefault());
+}
+
+// F1 opens the meshing parameters from whichever control of the window has the focus.
+TEST_F(StartDialog, F1WorksFromEveryControl) {
+    int shown = 0;
+    start->showMeshingParameters = [&shown] { ++shown; };
+    open();
+    click(button(Window::StartPosition, "RadioButton2"));  // the lower part open, the focus in Facewidth
+    struct Press {
+        const char* what;
+        QWidget* control;
+    };
+    const Press presses[] = {
+        {"Facewidth", field("Edit1")},
+        {"Number of plates", field("Edit2")},
+        {"a position", item(2)},
+        {"the task", button(Window::StartPosition, "RadioButton2")},
+        {"the helix hand", button(Window::StartPosition, "Helix0")},
+        {"the zone box", button(Window::StartPosition, "CheckBox1")},
+        {"O&K", button(Window::StartPosition, "Button1")},
+    };
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.what);
+        press.control->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(focused(), press.control);
+        const int before = shown;
+        QTest::keyClick(press.control, Qt::Key_F1);
+        EXPECT_EQ(shown, before + 1);
+    }
+    // Ticking the zone of contact puts the focus into Facewidth; F1 works from there too.
+    click(button(Window::StartPosition, "RadioButton1"));
+    click(button(Window::StartPosition, "CheckBox1"));
+    ASSERT_EQ(focused(), field("Edit1"));
+    const int before = shown;
+    QTest::keyClick(focused(), Qt::Key_F1);
+    EXPECT_EQ(shown, before + 1);
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(StartDialog, PlatesAndFacewidthRefuseWhatTheirRulesRefuse) {

@@ -93,6 +93,8 @@ void TForm3::buildTaskAndButtons() {
     zone_->setObjectName("CheckBox1");
     zone_->setGeometry(10, 160, 180, 22);
     connect(zone_, &QCheckBox::clicked, this, &TForm3::CheckBox1Click);
+    // The refresh of a main-window entry unticks the box from code; the window follows at once.
+    connect(zone_, &QCheckBox::toggled, this, &TForm3::followZoneBox);
 
     ok_ = new QPushButton("O&K", this);
     ok_->setObjectName("Button1");
@@ -212,9 +214,12 @@ void TForm3::TaskClick() {
 }
 
 void TForm3::CheckBox1Click() {
-    const bool shown = zone_->isChecked();
-    contactZoneSwitched(s_, shown);
-    ok_->setDefault(!shown);
+    contactZoneSwitched(s_, zone_->isChecked());
+    followZoneBox();
+}
+
+void TForm3::followZoneBox() {
+    ok_->setDefault(!zone_->isChecked());
     showLowerPart();
 }
 
@@ -227,13 +232,20 @@ void TForm3::untickContactZone() {
 void TForm3::RadioGroup2Click() { helixHandChosen(s_, rightHanded_->isChecked()); }
 
 void TForm3::keyReleaseEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) close();
-    if (event->key() == Qt::Key_F1) {
-        fillMeshingParameters(s_);
-        showAngles(s_);  // the working pressure angle of the meshing-parameters window among them
-        if (showMeshingParameters) showMeshingParameters();
-    }
+    FormKeyUp(event->key());
     QDialog::keyReleaseEvent(event);
+}
+
+bool TForm3::FormKeyUp(int key) {
+    if (key == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    if (key != Qt::Key_F1) return false;
+    fillMeshingParameters(s_);
+    showAngles(s_);  // the working pressure angle of the meshing-parameters window among them
+    if (showMeshingParameters) showMeshingParameters();
+    return true;
 }
 
 void TForm3::fieldEntry(QObject* field) {
@@ -244,6 +256,8 @@ void TForm3::fieldEntry(QObject* field) {
 }
 
 bool TForm3::eventFilter(QObject* watched, QEvent* event) {
+    // The window sees the keys of its fields first (they would keep Esc and F1 to themselves).
+    if (event->type() == QEvent::KeyRelease && FormKeyUp(static_cast<QKeyEvent*>(event)->key())) return true;
     if (leavesField(event) && isVisible()) fieldEntry(watched);
     if (isEnterKey(event)) {
         fieldEntry(watched);

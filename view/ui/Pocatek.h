@@ -48,7 +48,11 @@ private:
     void buildTaskAndButtons();
     void buildLowerPart();
     void FormActivate();
+    // Esc closes the window, F1 shows the meshing parameters; true when the key was one of them.
+    bool FormKeyUp(int key);
     void showLowerPart();
+    // The default button and the lower part as the zone box stands, however it was changed.
+    void followZoneBox();
     void fieldEntry(QObject* field);
 
     GearPairState& s_;

@@ -122,10 +122,9 @@ void QtView::setReadOnly(Window w, std::string_view name, bool readOnly) {
 }
 
 void QtView::setChecked(Window w, std::string_view name, bool checked) {
-    if (auto* button = qobject_cast<QAbstractButton*>(control(w, name))) {
-        const QSignalBlocker blocker(button);
-        button->setChecked(checked);
-    }
+    // A change from code emits no click, so no click handler runs; a window whose layout follows
+    // a box still hears of it through the box's toggled signal.
+    if (auto* button = qobject_cast<QAbstractButton*>(control(w, name))) button->setChecked(checked);
 }
 
 bool QtView::isChecked(Window w, std::string_view name) const {
