@@ -1,9 +1,36 @@
 #!/bin/sh
-# Builds Gerolan and starts it.
+# Builds the desktop program and starts it. Without a display it says so before building;
+# --xvfb starts the program on a virtual display, --cli builds and runs gerolan-cli instead.
 set -e
 cd "$(dirname "$0")/.."
+
+mode=window
+case "${1:-}" in
+  --xvfb) mode=xvfb; shift ;;
+  --cli) mode=cli; shift ;;
+esac
+
+if [ "$mode" = window ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  cat >&2 <<'MSG'
+There is no display to show the desktop program on (DISPLAY and WAYLAND_DISPLAY are not set).
+Either start it on a virtual display:
+    sh scripts/run.sh --xvfb
+or use the command-line program, which needs none:
+    sh scripts/run.sh --cli --report
+MSG
+  exit 2
+fi
+
 sh scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j "$(nproc)"
-if [ -x build/app/gerolan ]; then exec build/app/gerolan "$@"; fi
-exec build/cli/gerolan-cli --report "$@"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+case "$mode" in
+  cli)
+    cmake --build build -j "$(nproc)" --target gerolan-cli
+    exec build/cli/gerolan-cli "$@" ;;
+  xvfb)
+    cmake --build build -j "$(nproc)" --target gerolan
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" build/app/gerolan "$@" ;;
+  *)
+    cmake --build build -j "$(nproc)" --target gerolan
+    exec build/app/gerolan "$@" ;;
+esac
