@@ -1,30 +1,13 @@
 // Writing the tooth-contour data file as the teeth are placed, formatted on several cores.
 #pragma once
 
-#include <cstddef>
 #include <functional>
 #include <string>
 
 #include "core/GearPairState.h"
+#include "view/ByteSink.h"
 
 namespace gerolan {
-
-// Where the text of the file goes, in order. write returns false when the bytes could not be written.
-class ByteSink {
-public:
-    virtual ~ByteSink() = default;
-    virtual bool write(const char* data, std::size_t size) = 0;
-};
-
-// Collects the text in memory (tests, small files).
-class StringSink final : public ByteSink {
-public:
-    std::string text;
-    bool write(const char* data, std::size_t size) override {
-        text.append(data, size);
-        return true;
-    }
-};
 
 // Called after each written tooth with the teeth written so far and all teeth to write;
 // returning false cancels the writing.

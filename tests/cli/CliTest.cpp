@@ -3,11 +3,14 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -36,6 +39,18 @@ std::string temporaryPath(const char* stem) {
     const int fd = mkstemp(path.data());
     if (fd >= 0) close(fd);
     return path;
+}
+
+std::string temporaryFolder(const char* stem) {
+    std::string path = std::string("/tmp/gerolan_cli_test_") + stem + "_XXXXXX";
+    return mkdtemp(path.data()) ? path : std::string();
+}
+
+std::vector<std::string> entriesOf(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // The program with these arguments, its stdout and stderr captured in files (stdout into
@@ -222,4 +237,36 @@ TEST(GerolanCli, ReportThatCannotBeWrittenIsAFailure) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("gerolan-cli: the report could not be written: No space left on device"), std::string::npos)
         << r.err;
+}
+
+// A named pipe is not replaced by a regular file: the save is refused and the pipe stays.
+TEST(GerolanCli, DataFileOntoANamedPipeIsRefused) {
+    const std::string folder = temporaryFolder("pipe");
+    const std::string pipe = folder + "/pair.dat";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    const CliRun r = runCli({"--data", pipe});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("  Error !: " + pipe + " is not a regular file"), std::string::npos) << r.err;
+    struct stat node {};
+    ASSERT_EQ(lstat(pipe.c_str(), &node), 0);
+    EXPECT_TRUE(S_ISFIFO(node.st_mode));
+    EXPECT_EQ(entriesOf(folder), std::vector<std::string>{"pair.dat"});
+    std::filesystem::remove_all(folder);
+}
+
+// Through a symbolic link the file it names gets the text; the link stays and is the first line.
+TEST(GerolanCli, DataFileThroughASymbolicLink) {
+    const std::string folder = temporaryFolder("link");
+    const std::string link = folder + "/pair.dat";
+    std::ofstream(folder + "/real.dat") << "earlier";
+    std::filesystem::create_symlink("real.dat", link);
+    const CliRun r = runCli({"--set", "drawnTeeth1=1", "--set", "drawnTeeth2=0", "--data", link});
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::error_code notALink;
+    EXPECT_EQ(std::filesystem::read_symlink(link, notALink), "real.dat");
+    const std::vector<std::string> file = lines(contents(folder + "/real.dat"));
+    ASSERT_GT(file.size(), 10u);
+    EXPECT_EQ(file[0], link);
+    EXPECT_EQ(entriesOf(folder), (std::vector<std::string>{"pair.dat", "real.dat"}));
+    std::filesystem::remove_all(folder);
 }

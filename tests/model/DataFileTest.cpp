@@ -5,12 +5,15 @@
 
 #include <dirent.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -121,13 +124,11 @@ protected:
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         dir = pattern;
     }
-    void TearDown() override {
-        for (const std::string& f : filesInDir()) std::remove((dir + "/" + f).c_str());
-        ::rmdir(dir.c_str());
-    }
-    std::vector<std::string> filesInDir() const {
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    // Every entry of the test's folder, or of one of its subfolders, hidden ones included.
+    std::vector<std::string> filesInDir(const std::string& subfolder = "") const {
         std::vector<std::string> names;
-        if (DIR* d = ::opendir(dir.c_str())) {
+        if (DIR* d = ::opendir((dir + "/" + subfolder).c_str())) {
             while (dirent* e = ::readdir(d))
                 if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.push_back(e->d_name);
             ::closedir(d);
@@ -449,21 +450,84 @@ TEST_F(DataFileTest, ContourThatIsNotFiniteIsNotWritten) {
     }
 }
 
-TEST_F(DataFileTest, SaveGivesUpWhenEveryTemporaryNameIsTaken) {
-    const std::string path = dir + "/mesh.dat";
-    put(path, "previous contents");
-    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) put(temporaryFileName(path, attempt), "");
-    EXPECT_FALSE(saveDataFile(s, path, "mesh.dat"));
-    ASSERT_EQ(view.messages.size(), 1u);
-    EXPECT_EQ(view.messages[0].second, std::strerror(EEXIST));
-    EXPECT_EQ(contents(path), "previous contents");
-    EXPECT_EQ(filesInDir().size(), static_cast<std::size_t>(kTemporaryNameAttempts) + 1);
-}
-
 TEST_F(DataFileTest, RefusedEntryLeavesNothingToSave) {
     s.inputError = 1;
     EXPECT_FALSE(saveDataFile(s, dir + "/mesh.dat", "mesh.dat"));
     EXPECT_TRUE(filesInDir().empty());
+}
+
+// A named pipe, or a link to one, is left as it is: the save is refused before anything is created.
+TEST_F(DataFileTest, SaveRefusesATargetThatIsNotARegularFile) {
+    ASSERT_EQ(::mkfifo((dir + "/pipe").c_str(), 0644), 0);
+    ASSERT_EQ(::symlink("pipe", (dir + "/link").c_str()), 0);
+    for (const char* name : {"pipe", "link"}) {
+        view.messages.clear();
+        const std::string path = dir + "/" + name;
+        EXPECT_FALSE(saveDataFile(s, path, name));
+        ASSERT_EQ(view.messages.size(), 1u);
+        EXPECT_EQ(view.messages[0].first, kErrorCaption);
+        EXPECT_EQ(view.messages[0].second, path + kNotARegularFile);
+        struct stat pipe {};
+        ASSERT_EQ(::lstat((dir + "/pipe").c_str(), &pipe), 0);
+        EXPECT_TRUE(S_ISFIFO(pipe.st_mode));
+        EXPECT_EQ(filesInDir().size(), 2u);
+        EXPECT_EQ(s.savingData, 0);
+    }
+}
+
+// The file behind a symbolic link gets the new text and keeps its permission bits; the link stays.
+TEST_F(DataFileTest, SaveWritesThroughASymbolicLink) {
+    ASSERT_EQ(::mkdir((dir + "/real").c_str(), 0755), 0);
+    put(dir + "/real/mesh.dat", "previous contents");
+    ASSERT_EQ(::chmod((dir + "/real/mesh.dat").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("real/mesh.dat", (dir + "/mesh.dat").c_str()), 0);
+    const std::string path = dir + "/mesh.dat";
+    GearPairState copy = s;
+    EXPECT_TRUE(saveDataFile(s, path, path));
+    EXPECT_TRUE(view.messages.empty());
+    std::error_code notALink;
+    EXPECT_EQ(std::filesystem::read_symlink(path, notALink), "real/mesh.dat");
+    EXPECT_EQ(contents(dir + "/real/mesh.dat"), written(copy, path));
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0600));
+    EXPECT_EQ(filesInDir("real"), std::vector<std::string>{"mesh.dat"});
+}
+
+// The temporary file of the save does not lengthen the name: a name of 250 bytes is saved.
+TEST_F(DataFileTest, SaveIntoANameNearTheLongestOne) {
+    const std::string name = std::string(246, 'm') + ".dat";
+    GearPairState copy = s;
+    EXPECT_TRUE(saveDataFile(s, dir + "/" + name, name));
+    EXPECT_TRUE(view.messages.empty());
+    EXPECT_EQ(contents(dir + "/" + name), written(copy, name));
+    EXPECT_EQ(filesInDir(), std::vector<std::string>{name});
+}
+
+// Ctrl-C or kill in the middle of a save ends the program; its folder holds the earlier file alone.
+TEST_F(DataFileTest, SignalDuringTheSaveLeavesNothingBehind) {
+    const std::string path = dir + "/mesh.dat";
+    put(path, "previous contents");
+    s.drawnTeeth1 = s.drawnTeeth2 = 5;
+    for (int signal : {SIGINT, SIGTERM}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // A shell may start the tests with SIGINT ignored; a user's Ctrl-C is not.
+            struct sigaction current {};
+            ::sigaction(signal, nullptr, &current);
+            if (current.sa_handler == SIG_IGN) std::signal(signal, SIG_DFL);
+            const ProgressCallback interrupt = [signal](int done, int) {
+                if (done == 3) ::raise(signal);
+                return true;
+            };
+            saveDataFile(s, path, "mesh.dat", interrupt, 0);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_EQ(contents(path), "previous contents");
+        EXPECT_EQ(filesInDir(), std::vector<std::string>{"mesh.dat"});
+    }
 }
 
 } // namespace

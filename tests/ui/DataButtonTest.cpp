@@ -6,10 +6,13 @@
 #include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 
 #include "tests/ui/MainWindowFixture.h"
+#include "view/DataFileSave.h"
 #include "view/ui/DataSaveDialog.h"
 
 namespace gerolan {
@@ -96,7 +99,7 @@ TEST_F(DataButtonTest, ACancelledDialogWritesNothing) {
     clickData();
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(state().savingData, 0);
-    EXPECT_TRUE(QDir(directory.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty());
     EXPECT_TRUE(messages.empty());
 }
 
@@ -162,7 +165,7 @@ TEST_F(DataButtonTest, ACancelledSaveLeavesTheEarlierFile) {
     cancel.stop();
     EXPECT_EQ(cancels, 1);
     EXPECT_EQ(contentOf(path), "earlier\r\n");
-    EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files), QStringList{"pair.dat"});
+    EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"pair.dat"});
     EXPECT_EQ(state().savingData, 0);
     EXPECT_TRUE(messages.empty());
 }
@@ -180,6 +183,19 @@ TEST_F(DataButtonTest, AFileThatCannotBeCreatedIsReported) {
     chosen = directory.filePath("missing/pair.dat");
     clickData();
     EXPECT_EQ(messages, (Messages{{"  Error !", std::strerror(ENOENT)}}));
+    EXPECT_EQ(state().savingData, 0);
+}
+
+// A named pipe chosen in the dialog is refused with its message and stays a pipe.
+TEST_F(DataButtonTest, ANamedPipeIsNotReplaced) {
+    const QByteArray name = path.toUtf8();
+    ASSERT_EQ(::mkfifo(name.constData(), 0644), 0);
+    clickData();
+    EXPECT_EQ(messages, (Messages{{"  Error !", name.toStdString() + kNotARegularFile}}));
+    struct stat node {};
+    ASSERT_EQ(::lstat(name.constData(), &node), 0);
+    EXPECT_TRUE(S_ISFIFO(node.st_mode));
+    EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"pair.dat"});
     EXPECT_EQ(state().savingData, 0);
 }
 
