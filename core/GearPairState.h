@@ -166,6 +166,10 @@ struct GearPairState {
     std::int32_t pixOriginX = 0, pixOriginY = 0;
     std::uint8_t savingData = 0;
 
+    // --- CAD exports ---
+    // The rim diameter of an internal wheel's ring (mm); 0 while the default is in force.
+    double rimDiameter2 = 0;
+
     // --- Generated contour of one tooth in its own frame ---
     // [side][point]: side 0 is side 1 (the mirror), side 1 is side 2 (computed, x > 0 on the
     // flank); point 0 is point 1 of the description, from the root towards the tip.

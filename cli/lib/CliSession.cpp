@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "cad/RimDiameter.h"
 #include "core/FellowEntry.h"
 #include "core/MainFieldEntry.h"
 #include "core/StartUp.h"
@@ -47,6 +48,7 @@ bool CliSession::apply(const Member& member, const std::string& value) {
     case MemberEntry::FellowCheckBox: return enterFellowControl(member, value);
     case MemberEntry::BacklashChoice: chooseForBacklashWindow(member, value); return true;
     case MemberEntry::StartPosition: return enterStartPositionControl(member, value);
+    case MemberEntry::CadSetting: return rimDiameterEntry(s_, value);
     case MemberEntry::None: return false;
     }
     return false;

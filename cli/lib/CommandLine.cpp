@@ -72,6 +72,14 @@ std::string namesOf(MemberEntry first, MemberEntry last) {
     return line;
 }
 
+// The output file that an option names, or nullptr for another argument.
+std::optional<std::string>* fileOption(Arguments& parsed, std::string_view arg) {
+    if (arg == "--data") return &parsed.dataFile;
+    if (arg == "--dxf") return &parsed.dxfFile;
+    if (arg == "--step") return &parsed.stepFile;
+    return nullptr;
+}
+
 } // namespace
 
 std::optional<Arguments> parseArguments(const std::vector<std::string_view>& args, std::string& problem) {
@@ -80,12 +88,12 @@ std::optional<Arguments> parseArguments(const std::vector<std::string_view>& arg
         const std::string_view arg = args[i];
         if (arg == "--report") {
             parsed.report = true;
-        } else if (arg == "--data") {
+        } else if (std::optional<std::string>* file = fileOption(parsed, arg)) {
             if (i + 1 == args.size()) {
-                problem = "--data needs FILE";
+                problem = std::string(arg) + " needs FILE";
                 return std::nullopt;
             }
-            parsed.dataFile = std::string(args[++i]);
+            *file = std::string(args[++i]);
         } else if (arg == "--help" || arg == "-h") {
             parsed.help = true;
         } else if (arg == "--set") {
@@ -105,7 +113,7 @@ std::optional<Arguments> parseArguments(const std::vector<std::string_view>& arg
 }
 
 std::string usageText() {
-    return "usage: gerolan-cli [--set NAME=VALUE]... [--report] [--data FILE]\n"
+    return "usage: gerolan-cli [--set NAME=VALUE]... [--report] [--data FILE] [--dxf FILE] [--step FILE]\n"
            "\n"
            "Each value is typed into its window's field and the field is left (a box is clicked),\n"
            "in the order given, with the program's checks, messages and coupled updates.\n"
@@ -119,10 +127,13 @@ std::string usageText() {
            namesOf(MemberEntry::BacklashChoice, MemberEntry::BacklashChoice) + "\n"
            "Starting position window (nLam above 0 selects the space task):" +
            namesOf(MemberEntry::StartPosition, MemberEntry::StartPosition) + "\n"
+           "CAD exports (rimDiameter2=0 is |df2| + 6 mn):" + namesOf(MemberEntry::CadSetting, MemberEntry::CadSetting) + "\n"
            "\n"
            "--report prints every member of the pair and the messages shown as one JSON object.\n"
            "--data FILE writes the tooth-contour data file of the displayed position, as the Data\n"
            "button does; its first line is FILE as given.\n"
+           "--dxf FILE writes both gears, all their teeth, as closed outlines (DXF R12); --step FILE\n"
+           "writes them as solids across the facewidth (STEP AP214). Both follow every --set.\n"
            "Exit status: 0 done; 1 a data file or the report could not be written; 2 a value\n"
            "was refused or the command line is malformed; 3 done, but the program showed error\n"
            "or warning messages on the way.\n";

@@ -166,6 +166,8 @@ std::vector<Member> buildTable() {
         GEROLAN_REPORTED(rotationPending), GEROLAN_REPORTED(rotatingLeft), GEROLAN_REPORTED(rotatedSinceStart),
         GEROLAN_REPORTED(pixPerMm), GEROLAN_REPORTED(pixOriginX), GEROLAN_REPORTED(pixOriginY),
         GEROLAN_REPORTED(savingData), GEROLAN_REPORTED(placingWheel), GEROLAN_REPORTED(respacingProtuberance),
+        // CAD exports.
+        control("rimDiameter2", &S::rimDiameter2, MemberEntry::CadSetting, ""),
     };
 }
 
