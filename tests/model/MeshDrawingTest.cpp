@@ -1,153 +1,311 @@
-// The mesh picture's drawing steps on a recording canvas: colours, places, the circle guard, the zone of contact.
+// The whole mesh picture of a table of pairs, drawn on a recording canvas and compared element by
+// element (places, colours, pens, order) with the picture worked out from the pair's geometry.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "core/StartUp.h"
-#include "support/RecordingView.h"
+#include "support/EnteredPair.h"
+#include "support/ExpectedContactPoint.h"
+#include "support/ExpectedMeshPicture.h"
+#include "support/MeshFixture.h"
+#include "support/RecordingCanvas.h"
 #include "view/CanvasMeshPainter.h"
 #include "view/MeshDrawing.h"
-#include "view/StartingPosition.h"
 
 namespace gerolan {
 namespace {
 
-struct Ellipse {
-    Rgb color;
-    PenStyle style;
-    int x1, y1, x2, y2;
+using expected::Action;
+using expected::Centres;
+using expected::FrameParts;
+using expected::Segments;
+
+struct ZoneChoice {
+    std::uint16_t position;
+    bool rightHanded;
 };
 
-struct Line {
-    Rgb color;
-    int width;
-    int x1, y1, x2, y2;
+struct PictureCase {
+    const char* name;
+    std::vector<FieldEntry> entries = {};
+    bool toothTools = false;  // chamfer and protuberance ticked for both rack tools
+    std::optional<BacklashMethod> backlash = std::nullopt;  // 0.2 mm created by this method, both teeth weakened
+    std::optional<ZoneChoice> zone = std::nullopt;
+    double pixPerMm = 0;  // 0: the home view
+    int pixOriginY = 0;   // 0: the home view
+    // What the picture shows:
+    std::optional<FrameParts> frame = std::nullopt;
+    int wheelTeeth = 3, pinionTeeth = 3;
+    bool pinionCircles = true, pinionWorkingCircle = false;
+    bool coaxialZone = false;
 };
 
-class RecordingCanvas final : public Canvas {
-public:
-    std::vector<Ellipse> ellipses;
-    std::vector<Line> lines;
-    int clears = 0, clips = 0;
+// The case's name in the test runner's messages.
+void PrintTo(const PictureCase& c, std::ostream* out) { *out << c.name; }
 
-    void clear() override { ++clears; }
-    void setPenColor(Rgb c) override { color_ = c; }
-    void setPenWidth(int w) override { width_ = w; }
-    void setPenStyle(PenStyle s) override { style_ = s; }
-    void ellipse(int x1, int y1, int x2, int y2) override { ellipses.push_back({color_, style_, x1, y1, x2, y2}); }
-    void line(int x1, int y1, int x2, int y2) override { lines.push_back({color_, width_, x1, y1, x2, y2}); }
-    void setClipPolygon(const PixelPoint*, int) override { ++clips; }
-    void removeClip() override {}
+const FrameParts kExternalMeshed{Centres::Meshed, true, true, false, Action::External};
+const FrameParts kExternalShifted{Centres::Meshed, true, true, true, Action::External};
+const FrameParts kInternalShifted{Centres::InternalWheel, true, true, true, Action::Internal};
 
-    std::vector<Ellipse> circlesIn(Rgb c) const {
-        std::vector<Ellipse> out;
-        for (const Ellipse& e : ellipses)
-            if (e.color == c) out.push_back(e);
+const PictureCase kPictures[] = {
+    {.name = "StartPair", .frame = kExternalMeshed},
+    {.name = "ShiftedRightHandHelixWithZoneAtPitchPoint",
+     .entries = {{kX1Field, "0.3"}, {kBetaField, "15"}},
+     .zone = ZoneChoice{expected::kPitchPoint, true},
+     .frame = kExternalShifted,
+     .pinionWorkingCircle = true},
+    {.name = "LeftHandHelixWithZoneAtStartingPoint",
+     .entries = {{kX1Field, "0.3"}, {kX2Field, "-0.3"}, {kBetaField, "12"}},
+     .zone = ZoneChoice{expected::kStartingPoint, false},
+     .frame = kExternalMeshed},
+    {.name = "WheelShiftBacklashShowsTheWorkingCircles",
+     .backlash = BacklashMethod::WheelShift,
+     .zone = ZoneChoice{expected::kEndPoint, true},
+     .frame = kExternalShifted,
+     .pinionWorkingCircle = true},
+    {.name = "ExtraAmcBacklashShowsTheWorkingCircles",
+     .backlash = BacklashMethod::ExtraAmc,
+     .frame = kExternalShifted,
+     .pinionWorkingCircle = true},
+    {.name = "NoPinionTeeth",
+     .entries = {{kX1Field, "0.3"}, {kDrawn1Field, "0"}},
+     .zone = ZoneChoice{expected::kPitchPoint, true},
+     .frame = FrameParts{Centres::FromPinionRoot, false, true, true, Action::None},
+     .pinionTeeth = 0,
+     .pinionCircles = false},
+    {.name = "NoWheelTeethHasNoFrame",
+     .entries = {{kX1Field, "0.3"}, {kDrawn2Field, "0"}},
+     .wheelTeeth = 0,
+     .pinionWorkingCircle = true},
+    {.name = "NoTeethLeavesOnlyTheZone",
+     .entries = {{kDrawn1Field, "0"}, {kDrawn2Field, "0"}},
+     .zone = ZoneChoice{expected::kEndPoint, false},
+     .wheelTeeth = 0,
+     .pinionTeeth = 0,
+     .pinionCircles = false},
+    {.name = "PinionAndWheelToolsWithChamferAndProtuberance",
+     .entries = {{kInvolutePointsField, "40"}, {kFilletPointsField, "24"}, {kDrawn1Field, "2"}, {kDrawn2Field, "1"}},
+     .toothTools = true,
+     .frame = kExternalMeshed,
+     .wheelTeeth = 1,
+     .pinionTeeth = 2},
+    {.name = "NegativePathOfRecess",
+     .entries = {{kDa1Field, "99"}},
+     .zone = ZoneChoice{expected::kBasic1, true},
+     .frame = kExternalMeshed},
+    {.name = "QuarterPixelPerMillimetreRoundsTiesToEven", .pixPerMm = 0.25, .frame = kExternalMeshed},
+    {.name = "PinionCirclesBeyondTheGuard", .pixOriginY = 16055, .frame = kExternalMeshed, .pinionCircles = false},
+    {.name = "PinionCirclesJustInsideTheGuard", .pixOriginY = 16054, .frame = kExternalMeshed},
+    {.name = "Internal",
+     .entries = {{kZ2Field, "-47"}, {kX1Field, "0.2"}},
+     .zone = ZoneChoice{expected::kPitchPoint, true},
+     .frame = kInternalShifted,
+     .pinionWorkingCircle = true},
+    {.name = "InternalUnshiftedLeftHand",
+     .entries = {{kZ2Field, "-47"}, {kBetaField, "10"}},
+     .zone = ZoneChoice{expected::kEndPoint, false},
+     .frame = FrameParts{Centres::InternalWheel, true, true, false, Action::Internal}},
+    {.name = "InternalWithoutPinionTeeth",
+     .entries = {{kZ2Field, "-47"}, {kX1Field, "0.2"}, {kDrawn1Field, "0"}},
+     .frame = FrameParts{Centres::InternalWheel, false, true, true, Action::None},
+     .pinionTeeth = 0,
+     .pinionCircles = false},
+    {.name = "InternalWithoutWheelTeeth",
+     .entries = {{kZ2Field, "-47"}, {kX1Field, "0.2"}, {kDrawn2Field, "0"}},
+     .frame = FrameParts{Centres::ToPinionTip, true, false, false, Action::None},
+     .wheelTeeth = 0,
+     .pinionWorkingCircle = true},
+    {.name = "InternalWithoutTeeth",
+     .entries = {{kZ2Field, "-47"}, {kDrawn1Field, "0"}, {kDrawn2Field, "0"}},
+     .wheelTeeth = 0,
+     .pinionTeeth = 0,
+     .pinionCircles = false},
+    // Shifted, so that only the equal numbers of teeth keep the working circles (at infinity) away.
+    {.name = "CoaxialRightHand",
+     .entries = {{kZ2Field, "-25"}, {kX2Field, "-0.3"}, {kBetaField, "15"}},
+     .zone = ZoneChoice{expected::kBasic1, true},
+     .frame = FrameParts{Centres::InternalWheel, true, true, false, Action::Coaxial},
+     .coaxialZone = true},
+    {.name = "CoaxialLeftHand",
+     .entries = {{kZ2Field, "-25"}, {kBetaField, "15"}},
+     .zone = ZoneChoice{expected::kBasic2, false},
+     .frame = FrameParts{Centres::InternalWheel, true, true, false, Action::Coaxial},
+     .coaxialZone = true},
+};
+
+class MeshPicture : public EnteredPairTest, public ::testing::WithParamInterface<PictureCase> {
+protected:
+    void setUpCase(const PictureCase& c) {
+        type(c.entries);
+        if (c.toothTools) tickChamferAndProtuberance();
+        if (c.backlash) createBacklash(*c.backlash, Weakening::Both, "0.2");
+        home();
+        if (c.zone) showZone(c.zone->position, c.zone->rightHanded);
+        if (c.pixPerMm != 0) s.pixPerMm = c.pixPerMm;
+        if (c.pixOriginY != 0) s.pixOriginY = c.pixOriginY;
+    }
+
+    // The placed teeth of the composition, from a copy of the pair.
+    RecordingSink placedTeeth() const {
+        GearPairState copy = s;
+        RecordingSink sink;
+        composeMesh(copy, nullptr, &sink);
+        return sink;
+    }
+
+    static Picture teethDots(const GearPairState& s, const RecordingSink& sink, int gear, Segments segments) {
+        Picture out;
+        int k = 0;
+        for (const auto* tooth : sink.ofGear(gear)) {
+            const std::string name = std::string(gear == 1 ? "pinion" : "wheel") + " tooth " + std::to_string(++k);
+            expected::append(out, expected::toothDots(s, name, tooth->points, segments));
+        }
         return out;
     }
 
-private:
-    Rgb color_ = kWhite;
-    PenStyle style_ = PenStyle::Solid;
-    int width_ = 1;
-};
-
-class MeshDrawing : public ::testing::Test {
-protected:
-    RecordingView view;
-    GearPairState s;
-    RecordingCanvas canvas;
-
-    void SetUp() override {
-        s.view = &view;
-        createMainWindow(s);
+    Picture expectedPicture(const PictureCase& c, const RecordingSink& sink, double contactPos) const {
+        const Segments tools{c.toothTools, c.toothTools};
+        Picture want{{"clear", {{Shape::Clear, {}, 0, PenStyle::Solid, {}}}, false}};
+        if (c.frame) want.push_back(expected::frame(s, *c.frame));
+        expected::append(want, teethDots(s, sink, 2, tools));
+        if (c.pinionCircles) want.push_back(expected::pinionCircles(s, c.pinionWorkingCircle));
+        if (c.zone)
+            expected::append(want, c.coaxialZone ? expected::coaxialContactZone(s, contactPos)
+                                                 : expected::contactZone(s, contactPos));
+        expected::append(want, teethDots(s, sink, 1, tools));
+        return want;
     }
-    int radius(double d) const { return static_cast<int>(std::nearbyint(d / 2 * s.pixPerMm)); }
+
+    double expectedContactPos(const PictureCase& c) const {
+        if (!c.zone) return 0;
+        return c.coaxialZone ? expected::coaxialInitialContactPos(s, c.zone->position, 0)
+                             : expected::initialContactPos(s, c.zone->position, 0);
+    }
 };
 
-TEST_F(MeshDrawing, PinionCirclesInTheirColoursAboutThePinionCentre) {
-    drawPinionCircles(s, canvas);
-    ASSERT_EQ(canvas.ellipses.size(), 2u);  // x1 + x2 = 0: no working circle
-    const Ellipse& reference = canvas.ellipses[0];
-    EXPECT_EQ(reference.color, kGrey);
-    EXPECT_EQ(reference.style, PenStyle::DashDot);
-    EXPECT_EQ(reference.x1, s.pixOriginX - radius(s.d1));
-    EXPECT_EQ(reference.y2, s.pixOriginY + radius(s.d1));
-    EXPECT_EQ(canvas.ellipses[1].color, kBlue);
-    EXPECT_EQ(canvas.ellipses[1].x2, s.pixOriginX + radius(s.db1));
+TEST_P(MeshPicture, EveryElementInItsPlaceColourPenAndOrder) {
+    const PictureCase& c = GetParam();
+    setUpCase(c);
+    ASSERT_TRUE(view.messages.empty()) << view.messages.front().second;
+    const RecordingSink sink = placedTeeth();
+    ASSERT_EQ(sink.ofGear(2).size(), static_cast<std::size_t>(c.wheelTeeth));
+    ASSERT_EQ(sink.ofGear(1).size(), static_cast<std::size_t>(c.pinionTeeth));
+    const double contactPos = expectedContactPos(c);
+    const Picture want = expectedPicture(c, sink, contactPos);
 
-    s.x1 = 0.3;
-    RecordingCanvas shifted;
-    drawPinionCircles(s, shifted);
-    ASSERT_EQ(shifted.circlesIn(kRed).size(), 1u);
-    EXPECT_EQ(shifted.circlesIn(kRed)[0].y1, s.pixOriginY - radius(s.dw1));
-}
-
-TEST_F(MeshDrawing, CircleGuardSkipsBoxesWhoseCoordinateSumIsTooLarge) {
-    guardedCircle(canvas, 100, 100, 50);
-    // The sum of the box's four coordinates is twice the sum of the centre's.
-    guardedCircle(canvas, 16382, 0, 10);  // 32764: drawn
-    guardedCircle(canvas, 16383, 0, 10);  // 32766: skipped
-    guardedCircle(canvas, 0, 0, 5'000'000'000LL);  // beyond 32 bits: skipped
-    EXPECT_EQ(canvas.ellipses.size(), 2u);
-}
-
-TEST_F(MeshDrawing, ExternalFrameDrawsTheWheelAboutItsCentreAndTheLineOfAction) {
-    drawExternalFrame(s, canvas);
-    const int a = static_cast<int>(std::nearbyint(s.aUsed * s.pixPerMm));
-    const auto blue = canvas.circlesIn(kBlue);
-    ASSERT_EQ(blue.size(), 1u);
-    EXPECT_EQ((blue[0].y1 + blue[0].y2) / 2, s.pixOriginY - a);
-    std::vector<Line> yellow;
-    for (const Line& l : canvas.lines)
-        if (l.color == kYellow) yellow.push_back(l);
-    ASSERT_EQ(yellow.size(), 3u);
-    // T1 lies left of and above the pinion centre on its base circle, T2 right of the wheel's.
-    EXPECT_LT(yellow[0].x1, s.pixOriginX);
-    EXPECT_GT(yellow[0].x2, s.pixOriginX);
-    const double t1 = std::hypot(yellow[0].x1 - s.pixOriginX, yellow[0].y1 - s.pixOriginY);
-    EXPECT_NEAR(t1, s.db1 / 2 * s.pixPerMm, 1.5);
-    // The line of centres runs from below the pinion centre to beyond the wheel centre.
-    EXPECT_EQ(canvas.lines[0].x1, s.pixOriginX);
-    EXPECT_EQ(canvas.lines[0].y1, s.pixOriginY + 15);
-    EXPECT_EQ(canvas.lines[0].y2, s.pixOriginY - a - 15);
-}
-
-TEST_F(MeshDrawing, ARefusedEntryLeavesThePictureBlack) {
-    s.inputError = 1;
+    RecordingCanvas canvas;
+    canvas.leavePen(kAqua, 3, PenStyle::DashDot);  // as the last picture may have left it
     paintMesh(s, canvas);
-    EXPECT_EQ(canvas.clears, 1);
-    EXPECT_TRUE(canvas.ellipses.empty());
-    EXPECT_TRUE(canvas.lines.empty());
+    expectPicture(canvas.elements, want);
+    if (c.zone) {
+        EXPECT_NEAR(s.contactPos, contactPos, 1e-12);
+    }
 }
 
-TEST_F(MeshDrawing, EveryPlacedPointIsADot) {
-    paintMesh(s, canvas);
-    // 3 pinion and 3 wheel teeth: involute 10 and fillet 4 points per side, and two root points.
-    const std::size_t dots = canvas.circlesIn(kWhite).size();
-    EXPECT_EQ(dots, 6u * (2 * 10 + 2 * 4 + 2));
-}
+INSTANTIATE_TEST_SUITE_P(Pairs, MeshPicture, ::testing::ValuesIn(kPictures),
+                         [](const ::testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.name); });
 
-TEST_F(MeshDrawing, TrackedContactPointFollowsTheRotationAndWraps) {
+class MeshDrawing : public EnteredPairTest {};
+
+TEST_F(MeshDrawing, ARefusedEntryLeavesOnlyTheBlackPicture) {
     s.showContactZone = 1;
-    choosePosition(s, EndPoint);
-    drawContactZone(s, canvas);
-    EXPECT_DOUBLE_EQ(s.contactPos, s.AC + s.CE);
-    EXPECT_EQ(canvas.clips, 1);
-    s.rotatedSinceStart = 1;
-    s.rotationPending = 1;
-    s.rotatingLeft = 0;
-    const double step = std::cos(s.alfawtUsed) * kPi * s.rotStep / s.z1 * s.dw1;
-    drawContactZone(s, canvas);
-    EXPECT_NEAR(s.contactPos, s.AC + s.CE + step - s.pbt, 1e-12);
-    EXPECT_EQ(s.rotationPending, 0);
-    // The outline in aqua, then 2·contactLineCount + 1 contact lines three pixels wide.
-    int thick = 0;
-    for (const Line& l : canvas.lines)
-        if (l.color == kAqua && l.width == 3) ++thick;
-    EXPECT_EQ(thick, 2 * (2 * s.contactLineCount + 1));
+    fieldEnter(s, 1);
+    view.setText(Window::Main, fieldControlName(1), "3");
+    fieldExit(s);
+    ASSERT_EQ(s.inputError, 1);
+    RecordingCanvas canvas;
+    paintMesh(s, canvas);
+    ASSERT_EQ(canvas.elements.size(), 1u);
+    EXPECT_EQ(canvas.elements[0].shape, Shape::Clear);
+}
+
+// The external frame is only called with wheel teeth; on its own it still ends where they are missing.
+TEST_F(MeshDrawing, ExternalFrameWithoutWheelTeeth) {
+    type(kDrawn2Field, "0");
+    RecordingCanvas canvas;
+    drawExternalFrame(s, canvas);
+    expectPicture(canvas.elements, {expected::frame(s, {Centres::ToPinionTip, true, false, false, Action::None})});
+
+    type(kDrawn1Field, "0");
+    RecordingCanvas none;
+    drawExternalFrame(s, none);
+    EXPECT_TRUE(none.elements.empty());
+}
+
+TEST_F(MeshDrawing, WorkingCirclesOnlyForAShiftOfMoreThanAThousandth) {
+    struct Case {
+        const char* z2;
+        const char* x1;
+        bool working;
+    };
+    const Case cases[] = {{"47", "0.0009", false}, {"47", "0.0011", true},   {"47", "-0.0009", false},
+                          {"47", "-0.0011", true}, {"-47", "0.0011", true},  {"-47", "-0.0009", false},
+                          {"-47", "-0.0011", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "z2 " << c.z2 << ", x1 " << c.x1);
+        restart();
+        type(kZ2Field, c.z2);
+        type(kX1Field, c.x1);
+        RecordingCanvas canvas;
+        const bool internal = s.pairKind == 2;
+        if (internal) drawInternalFrame(s, canvas);
+        else drawExternalFrame(s, canvas);
+        drawPinionCircles(s, canvas);
+        const FrameParts parts = internal ? FrameParts{Centres::InternalWheel, true, true, c.working, Action::Internal}
+                                          : FrameParts{Centres::Meshed, true, true, c.working, Action::External};
+        expectPicture(canvas.elements, {expected::frame(s, parts), expected::pinionCircles(s, c.working)});
+    }
+}
+
+TEST_F(MeshDrawing, DotsOfTeethWithChamferAndProtuberance) {
+    // 40 involute and 24 fillet points: 5 chamfer and 3 protuberance points per side.
+    type(kInvolutePointsField, "40");
+    type(kFilletPointsField, "24");
+    type(kDrawn1Field, "2");
+    type(kDrawn2Field, "1");
+    tickChamferAndProtuberance();
+    RecordingCanvas canvas;
+    paintMesh(s, canvas);
+    int dots = 0;
+    for (const Element& e : canvas.elements)
+        if (e.shape == Shape::Ellipse && e.points[1].x - e.points[0].x == 2 && e.points[1].y - e.points[0].y == 2) ++dots;
+    // Per tooth and side: 3 + 40 + 4 + 24 dots, and the two root points.
+    EXPECT_EQ(dots, 3 * (2 * (3 + 40 + 4 + 24) + 2));
+}
+
+TEST_F(MeshDrawing, DotIsTheThreePixelBoxAboutItsPoint) {
+    RecordingCanvas canvas;
+    canvas.leavePen(kAqua, 3, PenStyle::Solid);
+    pointDot(canvas, 17, -4);
+    expectPicture(canvas.elements, {{"dot", {{Shape::Ellipse, kWhite, 1, PenStyle::Solid, {{16, -5}, {18, -3}}}}, false}});
+}
+
+TEST_F(MeshDrawing, CircleGuardOnTheSumOfTheBoxCoordinates) {
+    struct Case {
+        std::int64_t cx, cy, radius;
+        bool drawn;
+    };
+    // The sum of the four coordinates is twice the sum of the centre's.
+    const Case cases[] = {
+        {100, 100, 50, true},       {16382, 0, 10, true},      {16383, 0, 10, false},   {16000, 382, 9000, true},
+        {16000, 383, 9000, false},  {-16382, 0, 10, true},     {-16383, 0, 10, false},  {0, -16382, 40000, true},
+        {0, 0, 5'000'000'000LL, false},  // beyond the 32-bit range the box cannot be drawn at all
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cx << ", " << c.cy << ", " << c.radius);
+        RecordingCanvas canvas;
+        guardedCircle(canvas, c.cx, c.cy, c.radius);
+        if (!c.drawn) {
+            EXPECT_TRUE(canvas.elements.empty());
+            continue;
+        }
+        const int x = static_cast<int>(c.cx), y = static_cast<int>(c.cy), r = static_cast<int>(c.radius);
+        expectPicture(canvas.elements, {{"circle", {{Shape::Ellipse, kWhite, 1, PenStyle::Solid, {{x - r, y - r}, {x + r, y + r}}}}, false}});
+    }
 }
 
 } // namespace
