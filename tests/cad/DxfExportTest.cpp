@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "cad/DxfExport.h"
@@ -80,6 +81,8 @@ const PairCase kPairs[] = {
     {"helical", {{"betaDeg", "15"}, {"x1", "0.3"}, {"x2", "-0.2"}}},
     {"backlash", {{"jn", "0.3"}}},
 };
+
+void PrintTo(const PairCase& pair, std::ostream* os) { *os << pair.name; }
 
 class DxfPairTest : public DxfExportTest, public ::testing::WithParamInterface<PairCase> {};
 
