@@ -34,6 +34,7 @@ struct SectionCircle {
 struct GearSection {
     int gear = 1;  // 1 pinion, 2 wheel
     Point2 centre; // (0, 0) for the pinion, (0, aUsed) for the wheel
+    double toothCount = 0;  // |z|; only a whole number of teeth closes the outline
     // Closed: the last point of the last piece is the first point of the first piece.
     std::vector<OutlinePiece> pieces;
     // An internal wheel is the ring between this circle and its toothing.
