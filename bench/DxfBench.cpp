@@ -7,6 +7,7 @@
 #include "cad/DxfExport.h"
 #include "cad/DxfWriter.h"
 #include "cad/GearOutline.h"
+#include "cad/RimDiameter.h"
 #include "cad/SectionCheck.h"
 #include "core/GearPairState.h"
 #include "core/GeometryRecompute.h"
@@ -32,7 +33,7 @@ void DxfSections(benchmark::State& state) {
     setLargePair(s, view);
     for (auto _ : state) {
         for (int gear = 1; gear <= 2; ++gear) {
-            const GearSection section = gearSection(s, gear, defaultRimDiameter(s));
+            const GearSection section = gearSection(s, gear, rimDiameterInForce(s));
             benchmark::DoNotOptimize(checkSection(section));
         }
     }
@@ -45,7 +46,7 @@ void DxfExport(benchmark::State& state) {
     setLargePair(s, view);
     const std::string path = "gerolan-bench.dxf";
     for (auto _ : state) {
-        const DxfOutcome outcome = exportDxf(s, path, defaultRimDiameter(s));
+        const DxfOutcome outcome = exportDxf(s, path, rimDiameterInForce(s));
         if (outcome.result != DxfResult::Written) state.SkipWithError(outcome.message.c_str());
     }
     std::remove(path.c_str());

@@ -218,8 +218,6 @@ std::vector<SectionCircle> circlesOf(const GearPairState& s, int gear) {
 
 } // namespace
 
-double defaultRimDiameter(const GearPairState& s) { return std::fabs(s.df2) + 6 * s.mn; }
-
 GearSection gearSection(GearPairState s, int gear, double rimDiameter2) {
     SilentView silent;
     s.view = &silent;

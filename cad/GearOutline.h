@@ -9,9 +9,6 @@ namespace gerolan {
 // Points closer than this (mm) are one vertex of the outline.
 inline constexpr double kCoincidentPoints = 1e-9;
 
-// The rim circle of an internal wheel when none is chosen: |df2| + 6·mn.
-double defaultRimDiameter(const GearPairState& s);
-
 // Gear 1 (pinion) or 2 (wheel) with all of its |z| teeth in the mesh position of `s`, in the mesh
 // frame, composed on the copy `s` (the program's record is not touched; its view gets no
 // message). The outline runs counter-clockwise about the gear centre through the generated

@@ -25,12 +25,6 @@ double rimDiameterInForce(const GearPairState& s) {
     return s.rimDiameter2 > 0 ? s.rimDiameter2 : defaultRimDiameter(s);
 }
 
-std::string rimDiameterProblem(const GearPairState& s) {
-    if (enclosesRootCircle(s, rimDiameterInForce(s))) return {};
-    return "The rim diameter of the wheel " + fixed(rimDiameterInForce(s), 3) +
-           " mm does not enclose its root circle of " + rootCircleText(s) + ".";
-}
-
 bool rimDiameterEntry(GearPairState& s, std::string_view text) {
     const auto value = readNumber(text);
     if (!value || !std::isfinite(*value) || *value < 0) {

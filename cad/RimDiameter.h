@@ -13,10 +13,6 @@ double defaultRimDiameter(const GearPairState& s);
 // The entered rim diameter, or the default while rimDiameter2 is 0.
 double rimDiameterInForce(const GearPairState& s);
 
-// Why the rim in force cannot close the wheel's ring (it does not enclose the root circle);
-// empty when it can.
-std::string rimDiameterProblem(const GearPairState& s);
-
 // The entry of the rim diameter (mm; 0 returns to the default). A value that is not a number,
 // negative, or not greater than the root diameter is refused with its message and the setting
 // is kept. Returns false when refused.

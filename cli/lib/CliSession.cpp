@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "cad/DxfExport.h"
 #include "cad/RimDiameter.h"
 #include "core/FellowEntry.h"
 #include "core/MainFieldEntry.h"
@@ -129,6 +130,13 @@ bool CliSession::enterStartPositionControl(const Member& member, const std::stri
 int CliSession::saveData(const std::string& path) {
     if (!checkTeethForSaving(s_)) return kExitRefused;
     return saveDataFile(s_, path, path) ? 0 : kExitWriteFailed;
+}
+
+bool CliSession::exportDxf(const std::string& path) {
+    const DxfOutcome outcome = gerolan::exportDxf(s_, path, rimDiameterInForce(s_));
+    if (outcome.result == DxfResult::Written) return true;
+    view_.showMessage(kErrorCaption, outcome.message);
+    return false;
 }
 
 void CliSession::chooseForBacklashWindow(const Member& member, const std::string& value) {

@@ -26,6 +26,9 @@ public:
     bool finish();
     // The Data button for the displayed position; 0, or the exit status of a refusal or a failed save.
     int saveData(const std::string& path);
+    // The DXF export of both gears; false, with the reason shown as an error message, when
+    // nothing was written.
+    bool exportDxf(const std::string& path);
 
     const GearPairState& state() const { return s_; }
     const CliView& view() const { return view_; }

@@ -76,7 +76,6 @@ std::string namesOf(MemberEntry first, MemberEntry last) {
 std::optional<std::string>* fileOption(Arguments& parsed, std::string_view arg) {
     if (arg == "--data") return &parsed.dataFile;
     if (arg == "--dxf") return &parsed.dxfFile;
-    if (arg == "--step") return &parsed.stepFile;
     return nullptr;
 }
 
@@ -113,7 +112,7 @@ std::optional<Arguments> parseArguments(const std::vector<std::string_view>& arg
 }
 
 std::string usageText() {
-    return "usage: gerolan-cli [--set NAME=VALUE]... [--report] [--data FILE] [--dxf FILE] [--step FILE]\n"
+    return "usage: gerolan-cli [--set NAME=VALUE]... [--report] [--data FILE] [--dxf FILE]\n"
            "\n"
            "Each value is typed into its window's field and the field is left (a box is clicked),\n"
            "in the order given, with the program's checks, messages and coupled updates.\n"
@@ -132,9 +131,9 @@ std::string usageText() {
            "--report prints every member of the pair and the messages shown as one JSON object.\n"
            "--data FILE writes the tooth-contour data file of the displayed position, as the Data\n"
            "button does; its first line is FILE as given.\n"
-           "--dxf FILE writes both gears, all their teeth, as closed outlines (DXF R12); --step FILE\n"
-           "writes them as solids across the facewidth (STEP AP214). Both follow every --set.\n"
-           "Exit status: 0 done; 1 a data file or the report could not be written; 2 a value\n"
+           "--dxf FILE writes both gears, all their teeth, as closed outlines (DXF R12), after\n"
+           "every --set.\n"
+           "Exit status: 0 done; 1 a data file, an export or the report could not be written; 2 a value\n"
            "was refused or the command line is malformed; 3 done, but the program showed error\n"
            "or warning messages on the way.\n";
 }
@@ -188,6 +187,7 @@ int runCli(const std::vector<std::string_view>& args, std::ostream& out, std::os
         const int status = session.saveData(*parsed->dataFile);
         if (status != 0) return status;
     }
+    if (parsed->dxfFile && !session.exportDxf(*parsed->dxfFile)) return kExitWriteFailed;
     if (parsed->report && !writeReport(session, out, err)) return kExitWriteFailed;
     return errorShown(session.view().messages()) ? kExitWithErrorMessages : 0;
 }

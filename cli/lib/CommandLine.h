@@ -25,7 +25,7 @@ struct Setting {
 struct Arguments {
     std::vector<Setting> settings;
     bool report = false;
-    std::optional<std::string> dataFile, dxfFile, stepFile;
+    std::optional<std::string> dataFile, dxfFile;
     bool help = false;
 };
 

@@ -19,6 +19,7 @@
 
 #include "cad/DxfExport.h"
 #include "cad/GearOutline.h"
+#include "cad/RimDiameter.h"
 #include "cad/SectionCheck.h"
 #include "tests/cad/DxfCheck.h"
 #include "tests/cad/DxfReadBack.h"
@@ -92,7 +93,7 @@ TEST_P(DxfPairTest, WritesBothGearsCompleteAndExact) {
     ASSERT_TRUE(pair.accepted) << pair.err.str();
     const GearPairState& s = pair.state();
     const GearPairState before = s;
-    const double rim = defaultRimDiameter(s);
+    const double rim = rimDiameterInForce(s);
     const std::string file = path("pair.dxf");
     const DxfOutcome outcome = exportDxf(s, file, rim);
     ASSERT_EQ(outcome.result, DxfResult::Written) << outcome.message;
@@ -158,7 +159,7 @@ TEST_F(DxfExportTest, CrossingFlanksAreRefusedAndNothingIsWritten) {
     ASSERT_TRUE(pair.accepted);
     const std::string file = path("old.dxf");
     { std::ofstream(file) << "the older drawing"; }
-    const DxfOutcome outcome = exportDxf(pair.state(), file, defaultRimDiameter(pair.state()));
+    const DxfOutcome outcome = exportDxf(pair.state(), file, rimDiameterInForce(pair.state()));
     EXPECT_EQ(outcome.result, DxfResult::Refused);
     EXPECT_NE(outcome.message.find("pinion"), std::string::npos) << outcome.message;
     EXPECT_NE(outcome.message.find("crosses itself"), std::string::npos) << outcome.message;
@@ -172,7 +173,7 @@ TEST_F(DxfExportTest, NonFinitePointIsRefusedForItsGear) {
     GearPairState s = pair.state();
     s.df2 = std::numeric_limits<double>::quiet_NaN();  // the wheel's root-space centres
     const std::string file = path("nan.dxf");
-    const DxfOutcome outcome = exportDxf(s, file, defaultRimDiameter(s));
+    const DxfOutcome outcome = exportDxf(s, file, rimDiameterInForce(s));
     EXPECT_EQ(outcome.result, DxfResult::Refused);
     EXPECT_EQ(outcome.message.rfind("wheel:", 0), 0u) << outcome.message;
     EXPECT_NE(outcome.message.find("not a finite number"), std::string::npos) << outcome.message;

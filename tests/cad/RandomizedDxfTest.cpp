@@ -12,6 +12,7 @@
 
 #include "cad/DxfExport.h"
 #include "cad/GearOutline.h"
+#include "cad/RimDiameter.h"
 #include "tests/cad/DxfCheck.h"
 #include "tests/cad/DxfReadBack.h"
 
@@ -102,7 +103,7 @@ TEST(RandomizedDxf, EveryAcceptedSetIsDrawnSoundOrRefusedByName) {
         ++accepted;
         SCOPED_TRACE("set " + std::to_string(i) + ": " + describe(set));
         const GearPairState& s = pair.state();
-        const double rim = defaultRimDiameter(s);
+        const double rim = rimDiameterInForce(s);
         const DxfOutcome outcome = exportDxf(s, file, rim);
         if (outcome.result == DxfResult::Written) {
             ++written;

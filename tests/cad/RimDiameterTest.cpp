@@ -25,7 +25,6 @@ TEST_F(RimPair, DefaultIsTheRootCircleAndSixModulesAndFollowsThePair) {
     s.mn = 2;
     s.df2 = -90;
     EXPECT_EQ(rimDiameterInForce(s), 102);
-    EXPECT_EQ(rimDiameterProblem(s), "");
 }
 
 TEST_F(RimPair, EntryTakesZeroOrADiameterOutsideTheRootCircle) {
@@ -59,13 +58,6 @@ TEST_F(RimPair, EntryTakesZeroOrADiameterOutsideTheRootCircle) {
             EXPECT_TRUE(view.messages.empty());
         }
     }
-}
-
-TEST_F(RimPair, ARimThatNoLongerEnclosesTheRootCircleIsAProblemForTheExport) {
-    ASSERT_TRUE(rimDiameterEntry(s, "250.5"));
-    s.df2 = -251;
-    EXPECT_EQ(rimDiameterProblem(s),
-              "The rim diameter of the wheel 250.500 mm does not enclose its root circle of 251.000 mm.");
 }
 
 } // namespace

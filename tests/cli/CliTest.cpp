@@ -270,3 +270,24 @@ TEST(GerolanCli, DataFileThroughASymbolicLink) {
     EXPECT_EQ(entriesOf(folder), (std::vector<std::string>{"pair.dat", "real.dat"}));
     std::filesystem::remove_all(folder);
 }
+
+// The DXF export follows every setting; a gear that cannot be drawn fails the run with its reason.
+TEST(GerolanCli, DxfExportAfterTheSettings) {
+    const std::string folder = temporaryFolder("dxf");
+    const std::string file = folder + "/pair.dxf";
+    const CliRun written = runCli({"--set", "z1=30", "--set", "drawnTeeth1=1", "--dxf", file});
+    EXPECT_EQ(written.status, 0) << written.err;
+    const std::string text = contents(file);
+    EXPECT_NE(text.find("AC1009"), std::string::npos);
+    EXPECT_NE(text.find("PINION_CIRCLES"), std::string::npos);
+
+    const CliRun crossing = runCli({"--set", "z1=6", "--set", "x1=-0.8", "--dxf", file});
+    EXPECT_EQ(crossing.status, 1);
+    EXPECT_NE(crossing.err.find("  Error !: pinion: the outline crosses itself"), std::string::npos) << crossing.err;
+    EXPECT_EQ(contents(file), text) << "the earlier file stays";
+
+    const CliRun rim = runCli({"--set", "z2=-60", "--set", "rimDiameter2=100", "--dxf", file});
+    EXPECT_EQ(rim.status, 2);
+    EXPECT_NE(rim.err.find("The rim diameter must be greater than the root diameter of the wheel"), std::string::npos);
+    std::filesystem::remove_all(folder);
+}
