@@ -175,7 +175,7 @@ void pinionTipBeyondT2(GearPairState& s) {
 
 struct StartCase {
     const char* name;
-    PairSpec pair;
+    PairChoice pair;
     void (*change)(GearPairState&);
     Route route;
 };
@@ -265,8 +265,8 @@ INSTANTIATE_TEST_SUITE_P(Pairs, StartingPositionGeometry, ::testing::ValuesIn(kS
 // ---- Tooth thicknesses ----
 
 TEST(ToothThickness, ArcThicknessOnAnyDiameter) {
-    const PairSpec pairs[] = {{}, {17, 80, 0.4, -0.1, 12}, {30, -70, 0.2, 0.3}, {20, 35, 0.5, 0.3}};
-    for (const PairSpec& p : pairs) {
+    const PairChoice pairs[] = {{}, {17, 80, 0.4, -0.1, 12}, {30, -70, 0.2, 0.3}, {20, 35, 0.5, 0.3}};
+    for (const PairChoice& p : pairs) {
         SCOPED_TRACE(testing::Message() << p.z1 << "/" << p.z2);
         GearPairState s;
         RecordingView view;
@@ -281,8 +281,8 @@ TEST(ToothThickness, ArcThicknessOnAnyDiameter) {
 }
 
 TEST(ToothThickness, ThicknessesOnTheWorkingPitchCircles) {
-    const PairSpec pairs[] = {{20, 35, 0.5, 0.3}, {17, 80, 0.4, -0.1, 12}, {30, -70, 0.2, 0.3}, {25, -47, 0.1, 0.2}};
-    for (const PairSpec& p : pairs) {
+    const PairChoice pairs[] = {{20, 35, 0.5, 0.3}, {17, 80, 0.4, -0.1, 12}, {30, -70, 0.2, 0.3}, {25, -47, 0.1, 0.2}};
+    for (const PairChoice& p : pairs) {
         SCOPED_TRACE(testing::Message() << p.z1 << "/" << p.z2);
         GearPairState s;
         RecordingView view;
@@ -301,7 +301,7 @@ TEST(ToothThickness, ThicknessesOnTheWorkingPitchCircles) {
 }
 
 TEST(ToothThickness, PitchThicknessesOnlyFromCirclesOnTheInvolutes) {
-    struct Case { const char* name; PairSpec pair; double dw1Factor, dw2Factor; bool coaxial; bool sw1Set, sw2Set; };
+    struct Case { const char* name; PairChoice pair; double dw1Factor, dw2Factor; bool coaxial; bool sw1Set, sw2Set; };
     const Case cases[] = {
         {"pitch circles on the base circles", {20, 35, 0.5, 0.3}, 1, 1, false, true, true},
         {"pitch circles inside the base circles", {20, 35, 0.5, 0.3}, 0.999, 0.999, false, false, false},

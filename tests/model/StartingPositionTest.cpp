@@ -240,7 +240,7 @@ struct PitchBound {
     double outside;
 };
 
-void expectBoundsHold(const PairSpec& pair, const std::vector<PitchBound>& bounds) {
+void expectBoundsHold(const PairChoice& pair, const std::vector<PitchBound>& bounds) {
     for (const PitchBound& b : bounds) {
         SCOPED_TRACE(b.name);
         GearPairState s;
@@ -407,7 +407,7 @@ TEST_F(StartingPositionTest, RefusedFacewidthKeepsTheFocusAndChangesNothingElse)
         EXPECT_EQ(s.lamThick, 10);
         EXPECT_EQ(s.contactLineCount, -7);
         EXPECT_EQ(s.activeField, 5);
-        EXPECT_EQ(view.repaints, repaints);
+        EXPECT_EQ(view.repaints, repaints + 1);  // the one redraw blanks the picture under the error
     }
 }
 

@@ -383,8 +383,8 @@ double ownCriticalSum(const GearPairState& s) {
 
 TEST_F(ViewInteraction, PitchCheckHoldsTheSumAgainstTheCriticalSumWithItsMargin) {
     // Offsets of x1 + x2 from xlim; a pair beyond it keeps the picture and sends the focus to x2.
-    struct Case { const char* name; PairSpec pair; double offset; bool beyond; };
-    const PairSpec external{25, 47, 0, 0, 15}, internal{30, -70};
+    struct Case { const char* name; PairChoice pair; double offset; bool beyond; };
+    const PairChoice external{25, 47, 0, 0, 15}, internal{30, -70};
     const Case cases[] = {
         {"external, 1e-5 below: beyond", external, -1e-5, true},
         {"external, a little less below: drawn", external, -1e-5 + 1e-7, false},

@@ -38,7 +38,7 @@ enum class ToothHeight { PinionTipToRoot, PinionTipToBase, WheelTipToRoot, Wheel
 
 struct HomeCase {
     const char* name;
-    PairSpec pair;
+    PairChoice pair;
     ToothHeight height;
 };
 
