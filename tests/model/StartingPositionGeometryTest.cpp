@@ -3,6 +3,7 @@
 // mesh, and the tooth thicknesses they use, worked out here from the pair's inputs alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ostream>
@@ -25,8 +26,10 @@ struct Point {
 // Angle of a point of the mesh frame from the vertical axis, positive to the right.
 double angleFromVertical(Point p) { return std::atan2(p.x, p.y); }
 double diameterThrough(Point p) { return 2 * std::hypot(p.x, p.y); }
-// Half the chord that the circle of diameter d cuts from a tangent of the base circle db.
-double halfChord(double d, double db) { return std::sqrt(d * d - db * db) / 2; }
+// Half the chord that the circle of diameter d cuts from a tangent of the base circle db. There is
+// no involute inside the base circle: a tip there ends its flank on the base circle, at the
+// tangent point.
+double halfChord(double d, double db) { return std::sqrt(std::max(d * d - db * db, 0.0)) / 2; }
 
 double involute(double alfa) { return std::tan(alfa) - alfa; }
 
@@ -167,6 +170,7 @@ void pinionInvoluteFromBaseCircle(GearPairState& s) {
     s.dFf1 = s.db1;
     s.alfaFf1 = 0;
 }
+void pinionTipInsideItsBaseCircle(GearPairState& s) { s.dTipEnd1 = 0.99 * s.db1; }
 void pinionTipBeyondT2(GearPairState& s) {
     s.dFf2 = s.db2;  // the wheel's involute from its base circle: its form point is T2
     s.alfaFf2 = 0;
@@ -199,6 +203,9 @@ const StartCase kStartCases[] = {
      {false, false, true, true, false}},
     {"end at the wheel's form circle", {25, 47, 0, 0, 0, 111}, nullptr, {false, true, false, true, false}},
     {"pinion tip beyond T2", {}, pinionTipBeyondT2, {false, false, false, true, false}},
+    {"pinion tip inside its base circle: E at T1", {}, pinionTipInsideItsBaseCircle, {false, false, false, true, false}},
+    {"internal wheel's tip inside its base circle: A beyond T2, moved to the pinion's form circle",
+     {12, -30, 0, 0, 0, 0, 0, 12}, nullptr, {true, false, false, true, false}},
     {"coaxial pair, both ends at the form circles", {25, -25, 0.8, 0.8, 0, 108, -96, 12}, nullptr,
      {true, true, false, false, false}},
     {"coaxial pair, ends at the tips", {25, -25, 0.8, 0.8, 0, 100, -100, 12}, nullptr, {false, false, false, false, false}},

@@ -142,6 +142,27 @@ TEST_F(ViewInteraction, HomeUndoesAnArrowOfTheSameTick) {
     }
 }
 
+TEST_F(ViewInteraction, HomeComesBeforeTheZoomOfTheSameTick) {
+    const HomeView home = expectedHomeView(s, kBoxWidth, kBoxHeight);
+    ASSERT_GT(home.pixPerMm, 1);
+    struct Case { const char* name; int zoomKey; double factor; };
+    const Case cases[] = {{"PgUp", kPageUp, 1.1}, {"PgDn", kPageDown, 1 / 1.1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s.pixPerMm = 3.7;
+        s.pixOriginX = -1234;
+        s.pixOriginY = 987;
+        ViewInput keys;
+        viewKeyDown(keys, kHome);
+        viewKeyDown(keys, c.zoomKey);
+        viewTimerTick(s, keys, false, kBoxWidth, kBoxHeight);
+        // The home view, then one zoom step about the paint box centre.
+        EXPECT_DOUBLE_EQ(s.pixPerMm, home.pixPerMm * c.factor);
+        EXPECT_EQ(s.pixOriginX, kCentreX + std::nearbyint((home.originX - kCentreX) * c.factor));
+        EXPECT_EQ(s.pixOriginY, kCentreY + std::nearbyint((home.originY - kCentreY) * c.factor));
+    }
+}
+
 // The origin's distance from the paint box centre before and after one zoom step.
 struct ZoomCase {
     int dx, dy;
