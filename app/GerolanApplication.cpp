@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "app/MainFrame.h"
+
 namespace gerolan {
 
 GerolanApplication::GerolanApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -13,6 +15,17 @@ GerolanApplication::GerolanApplication(int& argc, char** argv) : QApplication(ar
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     QFont::insertSubstitution("Courier", "Liberation Mono");
 }
+
+namespace {
+
+// The window a control belongs to; the main window rather than the frame around it.
+const QWidget* formOf(const QWidget* widget) {
+    const QWidget* window = widget->window();
+    if (const auto* frame = qobject_cast<const MainFrame*>(window)) return frame->centralWidget();
+    return window;
+}
+
+} // namespace
 
 bool GerolanApplication::notify(QObject* receiver, QEvent* event) {
     mouseHook(receiver, event);
@@ -26,7 +39,7 @@ void GerolanApplication::mouseHook(QObject* receiver, QEvent* event) {
     if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return;
     auto* widget = qobject_cast<QWidget*>(receiver);
     if (!widget) return;
-    const QString window = widget->window()->objectName();
+    const QString window = formOf(widget)->objectName();
     const QString name = widget->objectName();
     if (window == "Form1" && name == "Button1") state_->endPressGuard = 1;
     if (window == "VuleF" && name == "Button1") state_->escPressGuard = 1;

@@ -5,6 +5,8 @@
 #include <QTimer>
 
 #include "app/GerolanApplication.h"
+#include "app/MainFrame.h"
+#include "cad/ui/CadMenu.h"
 #include "profile/ui/Fellow.h"
 #include "tools/ui/HelpFileViewer.h"
 #include "tools/ui/Nastroj.h"
@@ -33,6 +35,8 @@ Program::Program(GerolanApplication& app) {
     app.setState(&state);
 
     mainWindow = std::make_unique<TForm1>(state, view);
+    // In its frame before its creation handler, which gives a field the focus.
+    mainFrame = std::make_unique<MainFrame>(*mainWindow);
     view.registerWindow(Window::Main, mainWindow.get());
     view.setMeshRepaint([this] { mainWindow->paintBox()->update(); });
     view.setFocusHandler([this](QWidget* target) { mainWindow->moveFocusFromModel(target); });
@@ -62,14 +66,14 @@ Program::Program(GerolanApplication& app) {
 Program::~Program() = default;
 
 void Program::showMainWindow() {
-    if (const QScreen* screen = mainWindow->screen()) {
-        QRect frame = mainWindow->frameGeometry();
+    if (const QScreen* screen = mainFrame->screen()) {
+        QRect frame = mainFrame->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
-        mainWindow->move(frame.topLeft());
+        mainFrame->move(frame.topLeft());
     }
-    showAndRaise(mainWindow.get());
+    showAndRaise(mainFrame.get());
     // Once more when it is on the screen, for a window system that does not activate new windows.
-    QTimer::singleShot(0, mainWindow.get(), [this] { mainWindow->activateWindow(); });
+    QTimer::singleShot(0, mainFrame.get(), [this] { mainFrame->activateWindow(); });
 }
 
 void Program::wire() {
@@ -84,6 +88,8 @@ void Program::wire() {
     backlash->showHelp = [this] { backlashHelp->showAndRaise(); };
     startPosition->showMeshingParameters = [this] { showAndRaise(meshingParameters.get()); };
     tools->openHelp = [this](const char* file, int context) { return helpViewer->open(file, context); };
+    cadMenu = std::make_unique<CadMenu>(state, *mainFrame, [this] { return mainWindow->settleActiveField(); });
+    cadMenu->addTo(*mainFrame->fileMenu(), *mainFrame->toolsMenu());
 }
 
 } // namespace gerolan

@@ -18,6 +18,8 @@ class TVuleF;
 class TForm7;
 class TNastrojDlg;
 class HelpFileViewer;
+class MainFrame;
+class CadMenu;
 
 class Program {
 public:
@@ -26,11 +28,14 @@ public:
     explicit Program(GerolanApplication& app);
     ~Program();
 
-    // Shows the main window centred on the screen and makes it the active window.
+    // Shows the main window (in its frame) centred on the screen and makes it the active window.
     void showMainWindow();
 
     GearPairState state;
     QtView view;
+    // The menu bar of the added commands around the main window; shown in its place. Declared
+    // first so that it is destroyed last, after the main window has left it.
+    std::unique_ptr<MainFrame> mainFrame;
     std::unique_ptr<TForm1> mainWindow;
     std::unique_ptr<TForm2> drawingHelp;
     std::unique_ptr<TForm3> startPosition;
@@ -40,6 +45,7 @@ public:
     std::unique_ptr<TForm7> backlashHelp;
     std::unique_ptr<TNastrojDlg> tools;
     std::unique_ptr<HelpFileViewer> helpViewer;
+    std::unique_ptr<CadMenu> cadMenu;
 
 private:
     void wire();

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "cad/DxfExport.h"
+#include "cad/CadCommands.h"
 #include "cad/RimDiameter.h"
 #include "core/FellowEntry.h"
 #include "core/MainFieldEntry.h"
@@ -132,12 +132,7 @@ int CliSession::saveData(const std::string& path) {
     return saveDataFile(s_, path, path) ? 0 : kExitWriteFailed;
 }
 
-bool CliSession::exportDxf(const std::string& path) {
-    const DxfOutcome outcome = gerolan::exportDxf(s_, path, rimDiameterInForce(s_));
-    if (outcome.result == DxfResult::Written) return true;
-    view_.showMessage(kErrorCaption, outcome.message);
-    return false;
-}
+bool CliSession::exportDxf(const std::string& path) { return runDxfExport(s_, path); }
 
 void CliSession::chooseForBacklashWindow(const Member& member, const std::string& value) {
     if (std::holds_alternative<BacklashMethod GearPairState::*>(member.pointer)) {

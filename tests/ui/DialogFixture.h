@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/GerolanApplication.h"
+#include "app/MainFrame.h"
 #include "app/Program.h"
 #include "view/ui/SHORA.h"
 
@@ -29,8 +30,8 @@ protected:
         program->view.setMessagePresenter([this](const QString& caption, const QString& text) {
             messages.emplace_back(caption.toStdString(), text.toStdString());
         });
-        program->mainWindow->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(program->mainWindow.get()));
+        program->mainFrame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(program->mainFrame.get()));
     }
 
     void TearDown() override {

@@ -114,7 +114,7 @@ TEST_F(FellowDialog, EscKeyLeavesTheWindowOpen) {
 
 TEST_F(FellowDialog, FellowButtonRunsTheWindowModallyAndOkCloses) {
     fellow->hide();
-    activate(program->mainWindow.get());
+    activate(program->mainFrame.get());
     whileModal([&] { click(button(Window::Main, "Button6")); },
                [&] {
                    EXPECT_EQ(QApplication::activeModalWidget(), fellow);

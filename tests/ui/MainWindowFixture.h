@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/GerolanApplication.h"
+#include "app/MainFrame.h"
 #include "app/Program.h"
 #include "view/ui/MeshPaintBox.h"
 #include "view/ui/SHORA.h"
@@ -42,6 +43,8 @@ protected:
     }
 
     TForm1& window() { return *program->mainWindow; }
+    // The top-level window around the main window: its menu bar and the main window below it.
+    MainFrame& frame() { return *program->mainFrame; }
     GearPairState& state() { return program->state; }
     QLineEdit* field(int number) { return window().field(number); }
     QPushButton* button(const char* name) { return window().button(name); }
@@ -58,9 +61,9 @@ class MainWindowTest : public MainWindowStart {
 protected:
     void SetUp() override {
         MainWindowStart::SetUp();
-        window().show();
-        window().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        frame().show();
+        frame().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
         QCoreApplication::processEvents();
     }
 

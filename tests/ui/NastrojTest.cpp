@@ -269,7 +269,7 @@ TEST(HelpFile, SectionRunsFromItsContextToTheNext) {
 // the help it shows on F1 can be used while the tools window stays open.
 TEST_F(ToolsDialog, ToolButtonRunsTheWindowModally) {
     tools->hide();
-    activate(program->mainWindow.get());
+    activate(program->mainFrame.get());
     activate(program->startPosition.get());
     click(button(Window::StartPosition, "CheckBox1"));
     ASSERT_EQ(s().showContactZone, 1);

@@ -79,7 +79,7 @@ TEST_F(StartDialog, SpaceTaskAndZoneOfContactOpenTheLowerPart) {
     EXPECT_EQ(focused(), field("Edit1"));
 
     // Coming back from the main window keeps the space task's part open.
-    activate(program->mainWindow.get());
+    activate(program->mainFrame.get());
     activate(start);
     EXPECT_EQ(start->height(), TForm3::kOpenHeight);
     EXPECT_TRUE(field("Edit2")->isEnabled());

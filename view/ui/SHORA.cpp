@@ -245,7 +245,7 @@ bool TForm1::controlActive() const {
 // ---- Focus and entry ----
 
 void TForm1::moveFocusFromModel(QWidget* target) {
-    if (target->window() != this) {
+    if (target->window() != window()) {
         target->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -307,7 +307,7 @@ void TForm1::Edit1KeyPress(char key) { fieldKeyPress(s_, key); }
 bool TForm1::previewKey(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != this || !isActiveWindow()) return false;
+    if (!widget || widget->window() != window() || !isActiveWindow()) return false;
     // A key that its control does not take travels on to the parents: it is seen once.
     QWidget* receiver = QApplication::focusWidget() ? QApplication::focusWidget() : this;
     if (widget != receiver) return false;
@@ -335,14 +335,15 @@ void TForm1::Timer1Timer() {
 
 // ---- Activation ----
 
-void TForm1::noteActiveWindow(QWidget* window) {
-    if (!window || window == this) return;
-    activatedBetween_ = qobject_cast<QMessageBox*>(window) ? ActivatedBetween::MessageBox : ActivatedBetween::OtherWindow;
+void TForm1::noteActiveWindow(QWidget* active) {
+    if (!active || active == window()) return;
+    activatedBetween_ = qobject_cast<QMessageBox*>(active) ? ActivatedBetween::MessageBox : ActivatedBetween::OtherWindow;
 }
 
-void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange) activationChanged();
-    QWidget::changeEvent(event);
+// The window's activation reaches the main window also where it is the client area of a frame.
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) activationChanged();
+    return QWidget::event(event);
 }
 
 // The focus goes to "&Data" when this window becomes active: at the first activation and after
@@ -395,6 +396,11 @@ void TForm1::Button1Click() {
 void TForm1::Button2Click() {
     if (s_.inputError == 1 && fieldNumber(focusWidget()) > 0) return;
     setFocus(Qt::OtherFocusReason);
+}
+
+bool TForm1::settleActiveField() {
+    Button2Click();
+    return s_.inputError == 0;
 }
 
 void TForm1::Button3Click() {

@@ -38,6 +38,9 @@ public:
     QLineEdit* field(int number) const { return fields_[static_cast<std::size_t>(number - 1)]; }
     QPushButton* button(const char* name) const;
     QTimer& viewTimer() { return timer_; }
+    // Leaves the field being typed in, as "&Zoom" does, before a command of the menu bar; false
+    // when an entry stands refused (the refused field keeps the focus).
+    bool settleActiveField();
     // The model asks for the focus on a control (of this window or another one).
     void moveFocusFromModel(QWidget* target);
 
@@ -76,7 +79,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // What was active since this window last lost the activation.

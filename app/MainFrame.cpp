@@ -1,0 +1,20 @@
+// The main window's frame: the menu bar of the added commands above the main window's client area.
+#include "app/MainFrame.h"
+
+#include <QMenuBar>
+
+#include "view/ui/SHORA.h"
+
+namespace gerolan {
+
+MainFrame::MainFrame(TForm1& client) {
+    setWindowTitle(client.windowTitle());
+    fileMenu_ = menuBar()->addMenu("&File");
+    toolsMenu_ = menuBar()->addMenu("&Tools");
+    setCentralWidget(&client);
+    setFixedSize(TForm1::kClientWidth, TForm1::kClientHeight + menuBar()->sizeHint().height());
+}
+
+MainFrame::~MainFrame() = default;
+
+} // namespace gerolan

@@ -1,0 +1,29 @@
+// The main window's frame: the menu bar of the added commands above the main window's client area.
+#pragma once
+
+#include <QMainWindow>
+
+class QMenu;
+
+namespace gerolan {
+
+class TForm1;
+
+// Holds the main window as its client area, with the same title and a fixed size, so that every
+// control keeps its place below the menu bar. The program destroys the main window before its
+// frame, so the frame never deletes it.
+class MainFrame final : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainFrame(TForm1& client);
+    ~MainFrame() override;
+
+    QMenu* fileMenu() const { return fileMenu_; }
+    QMenu* toolsMenu() const { return toolsMenu_; }
+
+private:
+    QMenu* fileMenu_;
+    QMenu* toolsMenu_;
+};
+
+} // namespace gerolan

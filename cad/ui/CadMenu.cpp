@@ -1,0 +1,58 @@
+// The menu commands of the CAD exports: "Export DXF..." and the rim diameter of an internal wheel.
+#include "cad/ui/CadMenu.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMenu>
+#include <QWidget>
+
+#include "cad/CadCommands.h"
+#include "cad/RimDiameter.h"
+#include "core/Global.h"
+
+namespace gerolan {
+
+namespace {
+
+// The rim diameter as the dialog shows it: 0 while the default is in force.
+QString rimDiameterText(const GearPairState& s) {
+    return s.rimDiameter2 > 0 ? QString::fromStdString(fixed(s.rimDiameter2, 3)) : QStringLiteral("0");
+}
+
+} // namespace
+
+CadMenu::CadMenu(GearPairState& state, QWidget& window, std::function<bool()> settleEntry)
+    : s_(state), window_(window), settleEntry_(std::move(settleEntry)) {
+    chooseFile = [this](const QString& caption, const QString& filter) {
+        return QFileDialog::getSaveFileName(&window_, caption, QString(), filter);
+    };
+    askRimDiameter = [this](const QString& current) {
+        bool ok = false;
+        const QString text = QInputDialog::getText(
+            &window_, "Rim diameter", "Rim diameter of the internal wheel [mm] (0: root diameter + 6 mn):",
+            QLineEdit::Normal, current, &ok);
+        return ok ? text : QString();
+    };
+}
+
+void CadMenu::addTo(QMenu& file, QMenu& tools) {
+    connect(file.addAction("Export &DXF..."), &QAction::triggered, this, &CadMenu::exportDxf);
+    connect(tools.addAction("&Rim diameter..."), &QAction::triggered, this, &CadMenu::enterRimDiameter);
+}
+
+void CadMenu::exportDxf() {
+    if (!settleEntry_()) return;
+    const QString path = chooseFile("Export DXF", "DXF files (*.dxf)");
+    if (path.isEmpty()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    runDxfExport(s_, path.toStdString());
+    QApplication::restoreOverrideCursor();
+}
+
+void CadMenu::enterRimDiameter() {
+    const QString text = askRimDiameter(rimDiameterText(s_));
+    if (!text.isEmpty()) rimDiameterEntry(s_, text.toStdString());
+}
+
+} // namespace gerolan

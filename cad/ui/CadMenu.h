@@ -1,0 +1,38 @@
+// The menu commands of the CAD exports: "Export DXF..." and the rim diameter of an internal wheel.
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+#include "core/GearPairState.h"
+
+class QMenu;
+class QWidget;
+
+namespace gerolan {
+
+class CadMenu final : public QObject {
+    Q_OBJECT
+public:
+    // `settleEntry` leaves the field being typed in, as a command button does, and tells whether
+    // the pair then stands accepted; a command runs only then.
+    CadMenu(GearPairState& state, QWidget& window, std::function<bool()> settleEntry);
+
+    // The export commands go to the File menu, the rim diameter to the Tools menu.
+    void addTo(QMenu& file, QMenu& tools);
+
+    // The save dialog of an export: the chosen file, or empty when cancelled.
+    std::function<QString(const QString& caption, const QString& filter)> chooseFile;
+    // The rim diameter's entry dialog: the typed text, or empty when cancelled.
+    std::function<QString(const QString& current)> askRimDiameter;
+
+    void exportDxf();
+    void enterRimDiameter();
+
+private:
+    GearPairState& s_;
+    QWidget& window_;
+    std::function<bool()> settleEntry_;
+};
+
+} // namespace gerolan

@@ -1,0 +1,94 @@
+// The CAD menu of the main window's frame: the export follows the field being typed in, and a
+// refused entry stops it before its save dialog.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "cad/ui/CadMenu.h"
+#include "ui/MainWindowFixture.h"
+
+namespace gerolan {
+namespace {
+
+class CadMenuTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        program->cadMenu->chooseFile = [this](const QString&, const QString& filter) {
+            filters.push_back(filter.toStdString());
+            return QString::fromStdString(path);
+        };
+    }
+    void TearDown() override {
+        std::remove(path.c_str());
+        MainWindowTest::TearDown();
+    }
+
+    QAction* action(const char* menu, const char* text) {
+        for (QAction* top : frame().menuBar()->actions())
+            if (top->text() == menu)
+                for (QAction* item : top->menu()->actions())
+                    if (item->text() == text) return item;
+        return nullptr;
+    }
+
+    std::string written() const {
+        std::ifstream file(path);
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    std::string path = "/tmp/gerolan_cad_menu_test.dxf";
+    std::vector<std::string> filters;
+};
+
+TEST_F(CadMenuTest, ExportTakesTheValueBeingTypedFirst) {
+    QAction* exportDxf = action("&File", "Export &DXF...");
+    ASSERT_NE(exportDxf, nullptr);
+    typeInto(1, "30");
+    exportDxf->trigger();
+    EXPECT_EQ(state().z1, 30);
+    EXPECT_EQ(filters, std::vector<std::string>{"DXF files (*.dxf)"});
+    const std::string text = written();
+    EXPECT_NE(text.find("AC1009"), std::string::npos);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(CadMenuTest, ARefusedEntryStopsTheExportBeforeItsDialog) {
+    typeInto(1, "0");
+    action("&File", "Export &DXF...")->trigger();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].second, "Pinion teeth number must be greater than 3.");
+    EXPECT_TRUE(filters.empty());
+    EXPECT_EQ(focused(), field(1));
+    action("&File", "Export &DXF...")->trigger();
+    EXPECT_TRUE(filters.empty()) << "the field stays refused";
+    EXPECT_EQ(written(), "");
+}
+
+TEST_F(CadMenuTest, RimDiameterIsEnteredFromTheToolsMenu) {
+    QAction* rim = action("&Tools", "&Rim diameter...");
+    ASSERT_NE(rim, nullptr);
+    std::vector<std::string> shown;
+    QString typed = "300";
+    program->cadMenu->askRimDiameter = [&](const QString& current) {
+        shown.push_back(current.toStdString());
+        return typed;
+    };
+    enter(2, "-60");
+    rim->trigger();
+    EXPECT_EQ(state().rimDiameter2, 300);
+    typed = "100";
+    rim->trigger();
+    EXPECT_EQ(state().rimDiameter2, 300);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].first, "  Error !");
+    EXPECT_EQ(shown, (std::vector<std::string>{"0", "300.000"}));
+}
+
+} // namespace
+} // namespace gerolan
