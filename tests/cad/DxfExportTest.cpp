@@ -2,16 +2,13 @@
 // that leave nothing behind.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <limits>
 #include <ostream>
@@ -21,6 +18,7 @@
 #include "cad/GearOutline.h"
 #include "cad/RimDiameter.h"
 #include "cad/SectionCheck.h"
+#include "support/ScratchFolder.h"
 #include "tests/cad/DxfCheck.h"
 #include "tests/cad/DxfReadBack.h"
 
@@ -34,35 +32,12 @@ using dxftest::TypedPair;
 // A fresh folder for the files of one test.
 class DxfExportTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/gerolan-dxf-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override { std::system(("rm -rf '" + folder_ + "'").c_str()); }
-
-    std::string path(const std::string& name) const { return folder_ + "/" + name; }
-
-    static std::string contents(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
     static bool exists(const std::string& file) {
         struct stat st {};
         return ::stat(file.c_str(), &st) == 0;
     }
-    // The names in the folder, the leftovers of a save among them.
-    std::size_t filesInFolder() const {
-        std::size_t count = 0;
-        if (DIR* dir = ::opendir(folder_.c_str())) {
-            while (const dirent* entry = ::readdir(dir))
-                if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) ++count;
-            ::closedir(dir);
-        }
-        return count;
-    }
 
-    std::string folder_;
+    ScratchFolder scratch{"dxf"};
 };
 
 struct PairCase {
@@ -94,7 +69,7 @@ TEST_P(DxfPairTest, WritesBothGearsCompleteAndExact) {
     const GearPairState& s = pair.state();
     const GearPairState before = s;
     const double rim = rimDiameterInForce(s);
-    const std::string file = path("pair.dxf");
+    const std::string file = scratch.at("pair.dxf");
     const DxfOutcome outcome = exportDxf(s, file, rim);
     ASSERT_EQ(outcome.result, DxfResult::Written) << outcome.message;
     EXPECT_EQ(s.drawnTeeth1, before.drawnTeeth1);
@@ -157,14 +132,14 @@ TEST(GearSection, PiecesFollowTheToothCounterClockwise) {
 TEST_F(DxfExportTest, CrossingFlanksAreRefusedAndNothingIsWritten) {
     const TypedPair pair(Settings{{"z1", "6"}, {"x1", "-0.8"}});
     ASSERT_TRUE(pair.accepted);
-    const std::string file = path("old.dxf");
-    { std::ofstream(file) << "the older drawing"; }
+    const std::string file = scratch.at("old.dxf");
+    putFile(file, "the older drawing");
     const DxfOutcome outcome = exportDxf(pair.state(), file, rimDiameterInForce(pair.state()));
     EXPECT_EQ(outcome.result, DxfResult::Refused);
     EXPECT_NE(outcome.message.find("pinion"), std::string::npos) << outcome.message;
     EXPECT_NE(outcome.message.find("crosses itself"), std::string::npos) << outcome.message;
-    EXPECT_EQ(contents(file), "the older drawing");
-    EXPECT_EQ(filesInFolder(), 1u);
+    EXPECT_EQ(fileContents(file), "the older drawing");
+    EXPECT_EQ(scratch.names().size(), 1u);
 }
 
 // A point that is not a number is refused for the gear that holds it; the file is not created.
@@ -172,13 +147,13 @@ TEST_F(DxfExportTest, NonFinitePointIsRefusedForItsGear) {
     const TypedPair pair({});
     GearPairState s = pair.state();
     s.df2 = std::numeric_limits<double>::quiet_NaN();  // the wheel's root-space centres
-    const std::string file = path("nan.dxf");
+    const std::string file = scratch.at("nan.dxf");
     const DxfOutcome outcome = exportDxf(s, file, rimDiameterInForce(s));
     EXPECT_EQ(outcome.result, DxfResult::Refused);
     EXPECT_EQ(outcome.message.rfind("wheel:", 0), 0u) << outcome.message;
     EXPECT_NE(outcome.message.find("not a finite number"), std::string::npos) << outcome.message;
     EXPECT_FALSE(exists(file));
-    EXPECT_EQ(filesInFolder(), 0u);
+    EXPECT_EQ(scratch.names().size(), 0u);
 }
 
 // The rim of an internal wheel must enclose its root circle.
@@ -187,12 +162,12 @@ TEST_F(DxfExportTest, RimInsideTheRootCircleIsRefused) {
     ASSERT_TRUE(pair.accepted);
     const GearPairState& s = pair.state();
     for (double rim : {std::fabs(s.df2), std::fabs(s.df2) - s.mn, 0.0}) {
-        const DxfOutcome outcome = exportDxf(s, path("rim.dxf"), rim);
+        const DxfOutcome outcome = exportDxf(s, scratch.at("rim.dxf"), rim);
         EXPECT_EQ(outcome.result, DxfResult::Refused) << rim;
         EXPECT_EQ(outcome.message.rfind("wheel: the rim circle", 0), 0u) << outcome.message;
     }
-    EXPECT_FALSE(exists(path("rim.dxf")));
-    EXPECT_EQ(exportDxf(s, path("rim.dxf"), std::fabs(s.df2) + 0.5).result, DxfResult::Written);
+    EXPECT_FALSE(exists(scratch.at("rim.dxf")));
+    EXPECT_EQ(exportDxf(s, scratch.at("rim.dxf"), std::fabs(s.df2) + 0.5).result, DxfResult::Written);
 }
 
 // A pair whose last entry was refused has no mesh to export.
@@ -200,10 +175,10 @@ TEST_F(DxfExportTest, RefusedEntryExportsNothing) {
     const TypedPair pair({});
     GearPairState s = pair.state();
     s.inputError = 1;
-    const DxfOutcome outcome = exportDxf(s, path("a.dxf"), 0);
+    const DxfOutcome outcome = exportDxf(s, scratch.at("a.dxf"), 0);
     EXPECT_EQ(outcome.result, DxfResult::Refused);
     EXPECT_EQ(outcome.message, kNoMeshToExport);
-    EXPECT_FALSE(exists(path("a.dxf")));
+    EXPECT_FALSE(exists(scratch.at("a.dxf")));
 }
 
 // A save that cannot be made gives the system's reason and leaves nothing behind; a target
@@ -211,16 +186,16 @@ TEST_F(DxfExportTest, RefusedEntryExportsNothing) {
 TEST_F(DxfExportTest, FailedSaveGivesTheSystemsReason) {
     const TypedPair pair({});
     const GearPairState& s = pair.state();
-    const DxfOutcome missing = exportDxf(s, path("no/such/folder.dxf"), 0);
+    const DxfOutcome missing = exportDxf(s, scratch.at("no/such/folder.dxf"), 0);
     EXPECT_EQ(missing.result, DxfResult::Failed);
     EXPECT_EQ(missing.error, ENOENT);
     EXPECT_EQ(missing.message, std::strerror(ENOENT));
 
-    ASSERT_EQ(::mkdir(path("folder.dxf").c_str(), 0755), 0);
-    const DxfOutcome folder = exportDxf(s, path("folder.dxf"), 0);
+    ASSERT_EQ(::mkdir(scratch.at("folder.dxf").c_str(), 0755), 0);
+    const DxfOutcome folder = exportDxf(s, scratch.at("folder.dxf"), 0);
     EXPECT_EQ(folder.result, DxfResult::Refused);
-    EXPECT_EQ(folder.message, path("folder.dxf") + kDxfNotARegularFile);
-    EXPECT_EQ(filesInFolder(), 1u);
+    EXPECT_EQ(folder.message, scratch.at("folder.dxf") + kDxfNotARegularFile);
+    EXPECT_EQ(scratch.names().size(), 1u);
 }
 
 // A number of teeth that is not whole gives no closed gear.

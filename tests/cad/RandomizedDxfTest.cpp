@@ -2,17 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <random>
 #include <string>
 
 #include "cad/DxfExport.h"
 #include "cad/GearOutline.h"
 #include "cad/RimDiameter.h"
+#include "support/ScratchFolder.h"
 #include "tests/cad/DxfCheck.h"
 #include "tests/cad/DxfReadBack.h"
 
@@ -91,9 +90,8 @@ bool exists(const std::string& file) {
 // Every accepted set is written as a sound drawing, or refused with the gear and the reason and
 // nothing written.
 TEST(RandomizedDxf, EveryAcceptedSetIsDrawnSoundOrRefusedByName) {
-    char pattern[] = "/tmp/gerolan-dxf-random-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    const std::string file = std::string(pattern) + "/set.dxf";
+    const ScratchFolder scratch("dxf-random");
+    const std::string file = scratch.at("set.dxf");
     DrawingSetGenerator generator(kSeed);
     int accepted = 0, written = 0, writtenInternal = 0;
     for (int i = 0; i < kSets && !::testing::Test::HasFatalFailure(); ++i) {
@@ -120,7 +118,6 @@ TEST(RandomizedDxf, EveryAcceptedSetIsDrawnSoundOrRefusedByName) {
             EXPECT_FALSE(exists(file));
         }
     }
-    ::rmdir(pattern);
     EXPECT_GT(accepted, kSets / 2);
     EXPECT_GT(written, accepted * 3 / 4);
     EXPECT_GT(writtenInternal, 5);

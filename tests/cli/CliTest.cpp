@@ -7,50 +7,35 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "support/ScratchFolder.h"
+
 extern char** environ;
 
 namespace {
+
+using gerolan::fileContents;
+using gerolan::putFile;
+using gerolan::ScratchFolder;
 
 struct CliRun {
     int status = -1;
     std::string out, err;
 };
 
-std::string contents(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 std::string temporaryPath(const char* stem) {
     std::string path = std::string("/tmp/gerolan_cli_test_") + stem + "_XXXXXX";
     const int fd = mkstemp(path.data());
     if (fd >= 0) close(fd);
     return path;
-}
-
-std::string temporaryFolder(const char* stem) {
-    std::string path = std::string("/tmp/gerolan_cli_test_") + stem + "_XXXXXX";
-    return mkdtemp(path.data()) ? path : std::string();
-}
-
-std::vector<std::string> entriesOf(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // The program with these arguments, its stdout and stderr captured in files (stdout into
@@ -74,10 +59,10 @@ CliRun runCli(const std::vector<std::string>& args, const std::string& stdoutPat
         if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) result.status = WEXITSTATUS(status);
     }
     posix_spawn_file_actions_destroy(&actions);
-    result.err = contents(errPath);
+    result.err = fileContents(errPath);
     std::remove(errPath.c_str());
     if (stdoutPath.empty()) {
-        result.out = contents(outPath);
+        result.out = fileContents(outPath);
         std::remove(outPath.c_str());
     }
     return result;
@@ -213,7 +198,7 @@ TEST(GerolanCli, DataFileOfTheSpaceTask) {
     const CliRun r = runCli({"--set", "betaDeg=15", "--set", "drawnTeeth1=1", "--set", "drawnTeeth2=0", "--set",
                              "facewidth=40", "--set", "nLam=4", "--set", "teethPosition=3", "--data", path});
     EXPECT_EQ(r.status, 0) << r.err;
-    const std::vector<std::string> file = lines(contents(path));
+    const std::vector<std::string> file = lines(fileContents(path));
     ASSERT_GT(file.size(), 10u);
     EXPECT_EQ(file[0], path);
     std::vector<std::string> zLines;
@@ -241,8 +226,8 @@ TEST(GerolanCli, ReportThatCannotBeWrittenIsAFailure) {
 
 // A named pipe is not replaced by a regular file: the save is refused and the pipe stays.
 TEST(GerolanCli, DataFileOntoANamedPipeIsRefused) {
-    const std::string folder = temporaryFolder("pipe");
-    const std::string pipe = folder + "/pair.dat";
+    const ScratchFolder scratch("cli-pipe");
+    const std::string pipe = scratch.at("pair.dat");
     ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
     const CliRun r = runCli({"--data", pipe});
     EXPECT_EQ(r.status, 1);
@@ -250,44 +235,41 @@ TEST(GerolanCli, DataFileOntoANamedPipeIsRefused) {
     struct stat node {};
     ASSERT_EQ(lstat(pipe.c_str(), &node), 0);
     EXPECT_TRUE(S_ISFIFO(node.st_mode));
-    EXPECT_EQ(entriesOf(folder), std::vector<std::string>{"pair.dat"});
-    std::filesystem::remove_all(folder);
+    EXPECT_EQ(scratch.names(), std::vector<std::string>{"pair.dat"});
 }
 
 // Through a symbolic link the file it names gets the text; the link stays and is the first line.
 TEST(GerolanCli, DataFileThroughASymbolicLink) {
-    const std::string folder = temporaryFolder("link");
-    const std::string link = folder + "/pair.dat";
-    std::ofstream(folder + "/real.dat") << "earlier";
+    const ScratchFolder scratch("cli-link");
+    const std::string link = scratch.at("pair.dat");
+    putFile(scratch.at("real.dat"), "earlier");
     std::filesystem::create_symlink("real.dat", link);
     const CliRun r = runCli({"--set", "drawnTeeth1=1", "--set", "drawnTeeth2=0", "--data", link});
     EXPECT_EQ(r.status, 0) << r.err;
     std::error_code notALink;
     EXPECT_EQ(std::filesystem::read_symlink(link, notALink), "real.dat");
-    const std::vector<std::string> file = lines(contents(folder + "/real.dat"));
+    const std::vector<std::string> file = lines(fileContents(scratch.at("real.dat")));
     ASSERT_GT(file.size(), 10u);
     EXPECT_EQ(file[0], link);
-    EXPECT_EQ(entriesOf(folder), (std::vector<std::string>{"pair.dat", "real.dat"}));
-    std::filesystem::remove_all(folder);
+    EXPECT_EQ(scratch.names(), (std::vector<std::string>{"pair.dat", "real.dat"}));
 }
 
 // The DXF export follows every setting; a gear that cannot be drawn fails the run with its reason.
 TEST(GerolanCli, DxfExportAfterTheSettings) {
-    const std::string folder = temporaryFolder("dxf");
-    const std::string file = folder + "/pair.dxf";
+    const ScratchFolder scratch("cli-dxf");
+    const std::string file = scratch.at("pair.dxf");
     const CliRun written = runCli({"--set", "z1=30", "--set", "drawnTeeth1=1", "--dxf", file});
     EXPECT_EQ(written.status, 0) << written.err;
-    const std::string text = contents(file);
+    const std::string text = fileContents(file);
     EXPECT_NE(text.find("AC1009"), std::string::npos);
     EXPECT_NE(text.find("PINION_CIRCLES"), std::string::npos);
 
     const CliRun crossing = runCli({"--set", "z1=6", "--set", "x1=-0.8", "--dxf", file});
     EXPECT_EQ(crossing.status, 1);
     EXPECT_NE(crossing.err.find("  Error !: pinion: the outline crosses itself"), std::string::npos) << crossing.err;
-    EXPECT_EQ(contents(file), text) << "the earlier file stays";
+    EXPECT_EQ(fileContents(file), text) << "the earlier file stays";
 
     const CliRun rim = runCli({"--set", "z2=-60", "--set", "rimDiameter2=100", "--dxf", file});
     EXPECT_EQ(rim.status, 2);
     EXPECT_NE(rim.err.find("The rim diameter must be greater than the root diameter of the wheel"), std::string::npos);
-    std::filesystem::remove_all(folder);
 }

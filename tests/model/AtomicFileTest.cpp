@@ -2,7 +2,6 @@
 // long names and signals, with both kinds of temporary file.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -17,14 +16,13 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/ScratchFolder.h"
 #include "view/AtomicFile.h"
 #include "view/SignalCleanup.h"
 
@@ -38,41 +36,16 @@ const char* kindName(const TemporaryChoice& choice) { return choice.unnamed ? "u
 
 class AtomicFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/gerolan-atomic-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
-    std::string at(const std::string& name) const { return dir + "/" + name; }
-
     // Every entry of the folder (or a subfolder) with its file type, hidden ones included.
     std::map<std::string, mode_t> entries(const std::string& subfolder = "") const {
         std::map<std::string, mode_t> found;
-        if (DIR* d = ::opendir(at(subfolder).c_str())) {
-            while (dirent* e = ::readdir(d)) {
-                if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
-                struct stat st {};
-                ::lstat(at(subfolder + "/" + e->d_name).c_str(), &st);
-                found[e->d_name] = st.st_mode & S_IFMT;
-            }
-            ::closedir(d);
+        for (const std::string& name : scratch.names(subfolder)) {
+            struct stat st {};
+            ::lstat(scratch.at(subfolder + "/" + name).c_str(), &st);
+            found[name] = st.st_mode & S_IFMT;
         }
         return found;
     }
-    std::vector<std::string> names(const std::string& subfolder = "") const {
-        std::vector<std::string> out;
-        for (const auto& [name, type] : entries(subfolder)) out.push_back(name);
-        return out;
-    }
-    static std::string contents(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
-    static void put(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
     static mode_t permissionsOf(const std::string& path) {
         struct stat st {};
         ::stat(path.c_str(), &st);
@@ -80,7 +53,7 @@ protected:
     }
     // Whether this folder's file system makes unnamed files.
     bool hasUnnamedFiles() const {
-        const int fd = ::open(dir.c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0600);
+        const int fd = ::open(scratch.path().c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0600);
         if (fd < 0) return false;
         ::close(fd);
         return true;
@@ -91,29 +64,29 @@ protected:
         return file.commit();
     }
 
-    std::string dir;
+    ScratchFolder scratch{"atomic"};
 };
 
 // A pipe, a socket, a folder, a device (as /dev/null), and links to them: nothing is created,
 // removed or opened, and the commit changes nothing either.
 TEST_F(AtomicFileTest, WhatIsNotARegularFileIsRefused) {
-    ASSERT_EQ(::mkfifo(at("pipe").c_str(), 0644), 0);
-    ASSERT_EQ(::mkdir(at("folder").c_str(), 0755), 0);
+    ASSERT_EQ(::mkfifo(scratch.at("pipe").c_str(), 0644), 0);
+    ASSERT_EQ(::mkdir(scratch.at("folder").c_str(), 0755), 0);
     const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, at("socket").c_str(), sizeof address.sun_path - 1);
+    std::strncpy(address.sun_path, scratch.at("socket").c_str(), sizeof address.sun_path - 1);
     ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     ::close(sock);
     std::vector<std::string> targets = {"pipe", "socket", "folder", "folder/", "pipe-link", "folder-link", "link-link"};
-    if (::mknod(at("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) targets.push_back("null");
-    ASSERT_EQ(::symlink("pipe", at("pipe-link").c_str()), 0);
-    ASSERT_EQ(::symlink(at("folder").c_str(), at("folder-link").c_str()), 0);
-    ASSERT_EQ(::symlink("pipe-link", at("link-link").c_str()), 0);
+    if (::mknod(scratch.at("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) targets.push_back("null");
+    ASSERT_EQ(::symlink("pipe", scratch.at("pipe-link").c_str()), 0);
+    ASSERT_EQ(::symlink(scratch.at("folder").c_str(), scratch.at("folder-link").c_str()), 0);
+    ASSERT_EQ(::symlink("pipe-link", scratch.at("link-link").c_str()), 0);
     const auto before = entries();
     for (const std::string& target : targets) {
         for (const TemporaryChoice& choice : {kUnnamed, kNamed}) {
-            AtomicFile file(at(target), choice);
+            AtomicFile file(scratch.at(target), choice);
             EXPECT_EQ(file.state(), SaveState::NotRegularFile) << target;
             EXPECT_FALSE(file.write("x", 1));
             EXPECT_EQ(file.commit(), SaveState::NotRegularFile);
@@ -128,26 +101,26 @@ TEST_F(AtomicFileTest, WhatIsNotARegularFileIsRefused) {
 TEST_F(AtomicFileTest, LinksOfTheProcessTableAreJudgedByWhatTheyOpen) {
     int pipe[2];
     ASSERT_EQ(::pipe(pipe), 0);
-    put(at("gone"), "old");
-    const int gone = ::open(at("gone").c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_EQ(::unlink(at("gone").c_str()), 0);
-    put(at("real"), "old");
-    const int real = ::open(at("real").c_str(), O_RDONLY | O_CLOEXEC);
+    putFile(scratch.at("gone"), "old");
+    const int gone = ::open(scratch.at("gone").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::unlink(scratch.at("gone").c_str()), 0);
+    putFile(scratch.at("real"), "old");
+    const int real = ::open(scratch.at("real").c_str(), O_RDONLY | O_CLOEXEC);
     const auto link = [this](const char* name, int fd) {
-        EXPECT_EQ(::symlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), at(name).c_str()), 0);
+        EXPECT_EQ(::symlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), scratch.at(name).c_str()), 0);
     };
     link("stdout", pipe[1]);
     link("to-gone", gone);
     link("to-real", real);
     const auto before = entries();
 
-    EXPECT_EQ(AtomicFile(at("stdout")).state(), SaveState::NotRegularFile);
-    AtomicFile deleted(at("to-gone"));
+    EXPECT_EQ(AtomicFile(scratch.at("stdout")).state(), SaveState::NotRegularFile);
+    AtomicFile deleted(scratch.at("to-gone"));
     EXPECT_EQ(deleted.state(), SaveState::Failed);
     EXPECT_EQ(deleted.error(), ENOENT);
     EXPECT_EQ(entries(), before);
-    EXPECT_EQ(save(at("to-real"), "new", {}), SaveState::Committed);
-    EXPECT_EQ(contents(at("real")), "new");
+    EXPECT_EQ(save(scratch.at("to-real"), "new", {}), SaveState::Committed);
+    EXPECT_EQ(fileContents(scratch.at("real")), "new");
     EXPECT_EQ(entries(), before);
     for (int fd : {pipe[0], pipe[1], gone, real}) ::close(fd);
 }
@@ -155,14 +128,14 @@ TEST_F(AtomicFileTest, LinksOfTheProcessTableAreJudgedByWhatTheyOpen) {
 // What became a pipe while the file was written is not replaced at the commit.
 TEST_F(AtomicFileTest, ATargetThatBecomesAPipeIsNotReplaced) {
     for (const TemporaryChoice& choice : {kUnnamed, kNamed}) {
-        put(at("mesh.dat"), "old");
-        AtomicFile file(at("mesh.dat"), choice);
+        putFile(scratch.at("mesh.dat"), "old");
+        AtomicFile file(scratch.at("mesh.dat"), choice);
         EXPECT_TRUE(file.write("new", 3));
-        ASSERT_EQ(::unlink(at("mesh.dat").c_str()), 0);
-        ASSERT_EQ(::mkfifo(at("mesh.dat").c_str(), 0644), 0);
+        ASSERT_EQ(::unlink(scratch.at("mesh.dat").c_str()), 0);
+        ASSERT_EQ(::mkfifo(scratch.at("mesh.dat").c_str(), 0644), 0);
         EXPECT_EQ(file.commit(), SaveState::NotRegularFile) << kindName(choice);
         EXPECT_EQ(entries(), (std::map<std::string, mode_t>{{"mesh.dat", S_IFIFO}})) << kindName(choice);
-        ::unlink(at("mesh.dat").c_str());
+        ::unlink(scratch.at("mesh.dat").c_str());
     }
 }
 
@@ -175,7 +148,7 @@ TEST_F(AtomicFileTest, SaveWritesThroughSymbolicLinks) {
         const char* path;                                        // as given to the save
         const char* written;                                     // the file that gets the text
     };
-    const std::string absolute = dir + "/sub/real.dat";
+    const std::string absolute = scratch.path() + "/sub/real.dat";
     const Case cases[] = {
         {"relative", {{"out.dat", "sub/real.dat"}}, "out.dat", "sub/real.dat"},
         {"absolute", {{"out.dat", absolute}}, "out.dat", "sub/real.dat"},
@@ -187,24 +160,24 @@ TEST_F(AtomicFileTest, SaveWritesThroughSymbolicLinks) {
     };
     for (const Case& c : cases) {
         for (const TemporaryChoice& choice : {kUnnamed, kNamed}) {
-            std::filesystem::remove_all(dir);
-            ASSERT_TRUE(std::filesystem::create_directories(at("sub")));
-            put(at("sub/real.dat"), "old");
-            put(at("top.dat"), "old");
-            for (const auto& [name, text] : c.links) ASSERT_EQ(::symlink(text.c_str(), at(name).c_str()), 0);
+            std::filesystem::remove_all(scratch.path());
+            ASSERT_TRUE(std::filesystem::create_directories(scratch.at("sub")));
+            putFile(scratch.at("sub/real.dat"), "old");
+            putFile(scratch.at("top.dat"), "old");
+            for (const auto& [name, text] : c.links) ASSERT_EQ(::symlink(text.c_str(), scratch.at(name).c_str()), 0);
             std::set<std::string> expected = {"sub/real.dat", "top.dat", c.written};
             for (const auto& link : c.links) expected.insert(link.first);
             const std::string what = std::string(c.description) + ", " + kindName(choice);
 
-            EXPECT_EQ(save(at(c.path), "new", choice), SaveState::Committed) << what;
-            EXPECT_EQ(contents(at(c.written)), "new") << what;
+            EXPECT_EQ(save(scratch.at(c.path), "new", choice), SaveState::Committed) << what;
+            EXPECT_EQ(fileContents(scratch.at(c.written)), "new") << what;
             for (const auto& [name, text] : c.links) {
                 std::error_code notALink;
-                EXPECT_EQ(std::filesystem::read_symlink(at(name), notALink), text) << what;
+                EXPECT_EQ(std::filesystem::read_symlink(scratch.at(name), notALink), text) << what;
             }
             std::set<std::string> found;
-            for (const std::string& name : names()) found.insert(name);
-            for (const std::string& name : names("sub")) found.insert("sub/" + name);
+            for (const std::string& name : scratch.names()) found.insert(name);
+            for (const std::string& name : scratch.names("sub")) found.insert("sub/" + name);
             found.erase("sub");
             EXPECT_EQ(found, expected) << what;
         }
@@ -214,21 +187,22 @@ TEST_F(AtomicFileTest, SaveWritesThroughSymbolicLinks) {
 // A loop of links and a chain longer than the system follows are errors; a chain as long as it
 // follows reaches the file, here one that does not exist yet.
 TEST_F(AtomicFileTest, LinksAreFollowedAsFarAsTheSystemFollowsThem) {
-    ASSERT_EQ(::symlink("b", at("a").c_str()), 0);
-    ASSERT_EQ(::symlink("a", at("b").c_str()), 0);
-    AtomicFile loop(at("a"));
+    ASSERT_EQ(::symlink("b", scratch.at("a").c_str()), 0);
+    ASSERT_EQ(::symlink("a", scratch.at("b").c_str()), 0);
+    AtomicFile loop(scratch.at("a"));
     EXPECT_EQ(loop.state(), SaveState::Failed);
     EXPECT_EQ(loop.error(), ELOOP);
 
-    std::filesystem::remove_all(dir);
-    ASSERT_TRUE(std::filesystem::create_directory(dir));
+    std::filesystem::remove_all(scratch.path());
+    ASSERT_TRUE(std::filesystem::create_directory(scratch.path()));
+    const auto linkName = [](int i) { return std::string("l").append(std::to_string(i)); };
     for (int i = 0; i <= kMostLinksFollowed; ++i)
-        ASSERT_EQ(::symlink(("l" + std::to_string(i + 1)).c_str(), at("l" + std::to_string(i)).c_str()), 0);
-    AtomicFile tooLong(at("l0"));
+        ASSERT_EQ(::symlink(linkName(i + 1).c_str(), scratch.at(linkName(i)).c_str()), 0);
+    AtomicFile tooLong(scratch.at(linkName(0)));
     EXPECT_EQ(tooLong.state(), SaveState::Failed);
     EXPECT_EQ(tooLong.error(), ELOOP);
-    EXPECT_EQ(save(at("l1"), "new", {}), SaveState::Committed);
-    EXPECT_EQ(contents(at("l" + std::to_string(kMostLinksFollowed + 1))), "new");
+    EXPECT_EQ(save(scratch.at(linkName(1)), "new", {}), SaveState::Committed);
+    EXPECT_EQ(fileContents(scratch.at(linkName(kMostLinksFollowed + 1))), "new");
 }
 
 // The replaced file's permission bits, set-user-ID and set-group-ID included; a new file's
@@ -236,32 +210,32 @@ TEST_F(AtomicFileTest, LinksAreFollowedAsFarAsTheSystemFollowsThem) {
 TEST_F(AtomicFileTest, PermissionBitsAreKept) {
     for (const mode_t mode : {0600, 0640, 0604, 0444, 0755, 04755, 02750}) {
         for (const TemporaryChoice& choice : {kUnnamed, kNamed}) {
-            put(at("mesh.dat"), "old");
-            ASSERT_EQ(::chmod(at("mesh.dat").c_str(), mode), 0);
-            EXPECT_EQ(save(at("mesh.dat"), "new", choice), SaveState::Committed);
-            EXPECT_EQ(permissionsOf(at("mesh.dat")), mode) << std::oct << mode << " " << kindName(choice);
-            EXPECT_EQ(contents(at("mesh.dat")), "new");
+            putFile(scratch.at("mesh.dat"), "old");
+            ASSERT_EQ(::chmod(scratch.at("mesh.dat").c_str(), mode), 0);
+            EXPECT_EQ(save(scratch.at("mesh.dat"), "new", choice), SaveState::Committed);
+            EXPECT_EQ(permissionsOf(scratch.at("mesh.dat")), mode) << std::oct << mode << " " << kindName(choice);
+            EXPECT_EQ(fileContents(scratch.at("mesh.dat")), "new");
         }
     }
     for (const mode_t mask : {022, 027, 077}) {
         for (const TemporaryChoice& choice : {kUnnamed, kNamed}) {
-            ::unlink(at("new.dat").c_str());
+            ::unlink(scratch.at("new.dat").c_str());
             const mode_t previous = ::umask(mask);
-            const SaveState state = save(at("new.dat"), "new", choice);
+            const SaveState state = save(scratch.at("new.dat"), "new", choice);
             ::umask(previous);
             EXPECT_EQ(state, SaveState::Committed);
-            EXPECT_EQ(permissionsOf(at("new.dat")), 0666 & ~mask) << std::oct << mask << " " << kindName(choice);
+            EXPECT_EQ(permissionsOf(scratch.at("new.dat")), 0666 & ~mask) << std::oct << mask << " " << kindName(choice);
         }
     }
 }
 
 TEST_F(AtomicFileTest, OwnerAndGroupAreKeptWhereTheProcessMaySetThem) {
-    put(at("mesh.dat"), "old");
-    if (::chown(at("mesh.dat").c_str(), 4321, 4322) != 0) GTEST_SKIP() << "the process may not give files away";
+    putFile(scratch.at("mesh.dat"), "old");
+    if (::chown(scratch.at("mesh.dat").c_str(), 4321, 4322) != 0) GTEST_SKIP() << "the process may not give files away";
     for (const TemporaryChoice& choice : {kUnnamed, kNamed}) {
-        EXPECT_EQ(save(at("mesh.dat"), "new", choice), SaveState::Committed);
+        EXPECT_EQ(save(scratch.at("mesh.dat"), "new", choice), SaveState::Committed);
         struct stat st {};
-        ASSERT_EQ(::stat(at("mesh.dat").c_str(), &st), 0);
+        ASSERT_EQ(::stat(scratch.at("mesh.dat").c_str(), &st), 0);
         EXPECT_EQ(st.st_uid, 4321u) << kindName(choice);
         EXPECT_EQ(st.st_gid, 4322u) << kindName(choice);
     }
@@ -272,20 +246,20 @@ TEST_F(AtomicFileTest, OwnerAndGroupAreKeptWhereTheProcessMaySetThem) {
 TEST_F(AtomicFileTest, UnfinishedSaveLeavesTheTargetUntouched) {
     const std::string text(200000, 'x');
     for (const TemporaryChoice& choice : {kUnnamed, kNamed}) {
-        put(at("mesh.dat"), "old");
+        putFile(scratch.at("mesh.dat"), "old");
         {
-            AtomicFile abandoned(at("mesh.dat"), choice);
+            AtomicFile abandoned(scratch.at("mesh.dat"), choice);
             EXPECT_TRUE(abandoned.write(text.data(), text.size()));
         }
-        EXPECT_EQ(contents(at("mesh.dat")), "old");
-        EXPECT_EQ(names(), std::vector<std::string>{"mesh.dat"}) << kindName(choice);
+        EXPECT_EQ(fileContents(scratch.at("mesh.dat")), "old");
+        EXPECT_EQ(scratch.names(), std::vector<std::string>{"mesh.dat"}) << kindName(choice);
 
         rlimit old{};
         ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
         rlimit small = old;
         small.rlim_cur = 100000;
         const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        AtomicFile failing(at("mesh.dat"), choice);
+        AtomicFile failing(scratch.at("mesh.dat"), choice);
         ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
         const bool written = failing.write(text.data(), text.size());
         ::setrlimit(RLIMIT_FSIZE, &old);
@@ -293,9 +267,9 @@ TEST_F(AtomicFileTest, UnfinishedSaveLeavesTheTargetUntouched) {
         EXPECT_FALSE(written);
         EXPECT_EQ(failing.state(), SaveState::Failed);
         EXPECT_EQ(failing.error(), EFBIG);
-        EXPECT_EQ(names(), std::vector<std::string>{"mesh.dat"}) << kindName(choice);
+        EXPECT_EQ(scratch.names(), std::vector<std::string>{"mesh.dat"}) << kindName(choice);
         EXPECT_EQ(failing.commit(), SaveState::Failed);
-        EXPECT_EQ(contents(at("mesh.dat")), "old");
+        EXPECT_EQ(fileContents(scratch.at("mesh.dat")), "old");
     }
 }
 
@@ -304,10 +278,10 @@ TEST_F(AtomicFileTest, UnfinishedSaveLeavesTheTargetUntouched) {
 TEST_F(AtomicFileTest, TemporaryFileBesideTheTarget) {
     for (const TemporaryChoice& choice : {kUnnamed, kNamed}) {
         if (choice.unnamed && !hasUnnamedFiles()) continue;
-        put(at("mesh.dat"), "old");
-        AtomicFile file(at("mesh.dat"), choice);
+        putFile(scratch.at("mesh.dat"), "old");
+        AtomicFile file(scratch.at("mesh.dat"), choice);
         EXPECT_TRUE(file.write("new", 3));
-        const std::vector<std::string> whileWriting = names();
+        const std::vector<std::string> whileWriting = scratch.names();
         if (choice.unnamed) {
             EXPECT_EQ(whileWriting, std::vector<std::string>{"mesh.dat"});
         } else {
@@ -316,17 +290,17 @@ TEST_F(AtomicFileTest, TemporaryFileBesideTheTarget) {
             EXPECT_EQ(whileWriting[0].size(), 15u);
         }
         EXPECT_EQ(file.commit(), SaveState::Committed);
-        EXPECT_EQ(contents(at("mesh.dat")), "new");
-        EXPECT_EQ(names(), std::vector<std::string>{"mesh.dat"}) << kindName(choice);
+        EXPECT_EQ(fileContents(scratch.at("mesh.dat")), "new");
+        EXPECT_EQ(scratch.names(), std::vector<std::string>{"mesh.dat"}) << kindName(choice);
     }
 }
 
 TEST_F(AtomicFileTest, NamesOfTheLongestLengthAreSaved) {
     const std::string name(NAME_MAX, 'n');
     for (const TemporaryChoice& choice : {kUnnamed, kNamed}) {
-        EXPECT_EQ(save(at(name), kindName(choice), choice), SaveState::Committed);
-        EXPECT_EQ(contents(at(name)), kindName(choice));
-        EXPECT_EQ(names(), std::vector<std::string>{name});
+        EXPECT_EQ(save(scratch.at(name), kindName(choice), choice), SaveState::Committed);
+        EXPECT_EQ(fileContents(scratch.at(name)), kindName(choice));
+        EXPECT_EQ(scratch.names(), std::vector<std::string>{name});
     }
 }
 
@@ -334,22 +308,22 @@ TEST_F(AtomicFileTest, NamesOfTheLongestLengthAreSaved) {
 // named at the commit; the target and the taken names are left as they were.
 TEST_F(AtomicFileTest, GivesUpWhenEveryTemporaryNameIsTaken) {
     constexpr std::uint64_t kSeed = 7;
-    put(at("mesh.dat"), "old");
+    putFile(scratch.at("mesh.dat"), "old");
     std::set<std::string> before = {"mesh.dat"};
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-        put(at(temporaryName(kSeed, attempt)), "");
+        putFile(scratch.at(temporaryName(kSeed, attempt)), "");
         before.insert(temporaryName(kSeed, attempt));
     }
-    AtomicFile named(at("mesh.dat"), {false, kSeed});
+    AtomicFile named(scratch.at("mesh.dat"), {false, kSeed});
     EXPECT_EQ(named.state(), SaveState::Failed);
     EXPECT_EQ(named.error(), EEXIST);
-    AtomicFile unnamed(at("mesh.dat"), {true, kSeed});
+    AtomicFile unnamed(scratch.at("mesh.dat"), {true, kSeed});
     unnamed.write("new", 3);
     EXPECT_EQ(unnamed.commit(), SaveState::Failed);
     EXPECT_EQ(unnamed.error(), EEXIST);
-    const std::vector<std::string> after = names();
+    const std::vector<std::string> after = scratch.names();
     EXPECT_EQ(std::set<std::string>(after.begin(), after.end()), before);
-    EXPECT_EQ(contents(at("mesh.dat")), "old");
+    EXPECT_EQ(fileContents(scratch.at("mesh.dat")), "old");
 }
 
 // A child process writes part of a file and waits; the signal that ends it leaves the folder
@@ -363,7 +337,7 @@ TEST_F(AtomicFileTest, SignalThatEndsTheSaveLeavesNothingBehind) {
                           {kNamed, SIGTERM},   {kNamed, SIGINT},   {kNamed, SIGHUP}};
     constexpr int kSignalIgnored = 77;
     for (const Case& c : cases) {
-        put(at("mesh.dat"), "old");
+        putFile(scratch.at("mesh.dat"), "old");
         int ready[2], never[2];
         ASSERT_EQ(::pipe(ready), 0);
         ASSERT_EQ(::pipe(never), 0);
@@ -374,7 +348,7 @@ TEST_F(AtomicFileTest, SignalThatEndsTheSaveLeavesNothingBehind) {
             struct sigaction current {};
             ::sigaction(c.signal, nullptr, &current);
             if (current.sa_handler == SIG_IGN) ::_exit(kSignalIgnored);
-            AtomicFile file(at("mesh.dat"), c.choice);
+            AtomicFile file(scratch.at("mesh.dat"), c.choice);
             const std::string part(1 << 20, 'x');
             const bool written = file.write(part.data(), part.size());
             if (::write(ready[1], written ? "w" : "f", 1) != 1) ::_exit(1);
@@ -384,15 +358,15 @@ TEST_F(AtomicFileTest, SignalThatEndsTheSaveLeavesNothingBehind) {
         char byte = 0;
         EXPECT_EQ(::read(ready[0], &byte, 1), 1);
         EXPECT_EQ(byte, 'w');
-        EXPECT_EQ(names().size(), c.choice.unnamed ? 1u : 2u);
+        EXPECT_EQ(scratch.names().size(), c.choice.unnamed ? 1u : 2u);
         ::kill(child, c.signal);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         for (int fd : {ready[0], ready[1], never[0], never[1]}) ::close(fd);
         if (WIFEXITED(status) && WEXITSTATUS(status) == kSignalIgnored) continue;  // left to the program
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << status;
-        EXPECT_EQ(names(), std::vector<std::string>{"mesh.dat"}) << kindName(c.choice) << " " << c.signal;
-        EXPECT_EQ(contents(at("mesh.dat")), "old");
+        EXPECT_EQ(scratch.names(), std::vector<std::string>{"mesh.dat"}) << kindName(c.choice) << " " << c.signal;
+        EXPECT_EQ(fileContents(scratch.at("mesh.dat")), "old");
     }
 }
 
@@ -404,8 +378,8 @@ TEST_F(AtomicFileTest, SaveGoesOnWhenEveryWatchIsTaken) {
         EXPECT_TRUE(watches.back()->watching());
     }
     EXPECT_FALSE(SignalWatch(-1, "one more").watching());
-    EXPECT_EQ(save(at("mesh.dat"), "new", kNamed), SaveState::Committed);
-    EXPECT_EQ(names(), std::vector<std::string>{"mesh.dat"});
+    EXPECT_EQ(save(scratch.at("mesh.dat"), "new", kNamed), SaveState::Committed);
+    EXPECT_EQ(scratch.names(), std::vector<std::string>{"mesh.dat"});
     watches.pop_back();
     EXPECT_TRUE(SignalWatch(-1, "one more").watching());
     EXPECT_FALSE(SignalWatch(-1, std::string(kLongestWatchedName + 1, 'n')).watching());

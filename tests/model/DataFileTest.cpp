@@ -3,7 +3,6 @@
 
 #include "core/Vypocet_srazeni.h"
 
-#include <dirent.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,10 +10,8 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +20,7 @@
 #include "profile/Lamellas.h"
 #include "support/MeshFixture.h"
 #include "support/RecordingView.h"
+#include "support/ScratchFolder.h"
 #include "view/DataFileFormat.h"
 #include "view/DataFileSave.h"
 #include "view/DataFileWriter.h"
@@ -118,34 +116,11 @@ std::string fileFromComposition(GearPairState s, const std::string& name) {
 
 class DataFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        setStartPair(s, view);
-        char pattern[] = "/tmp/gerolan-datafile-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    // Every entry of the test's folder, or of one of its subfolders, hidden ones included.
-    std::vector<std::string> filesInDir(const std::string& subfolder = "") const {
-        std::vector<std::string> names;
-        if (DIR* d = ::opendir((dir + "/" + subfolder).c_str())) {
-            while (dirent* e = ::readdir(d))
-                if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.push_back(e->d_name);
-            ::closedir(d);
-        }
-        return names;
-    }
-    static std::string contents(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
-    static void put(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    void SetUp() override { setStartPair(s, view); }
 
     GearPairState s;
     RecordingView view;
-    std::string dir;
+    ScratchFolder scratch{"datafile"};
 };
 
 TEST(CoordText, FixedTwelveDecimalsInFourteenCutToFifteen) {
@@ -370,40 +345,40 @@ TEST_F(DataFileTest, TooManyTeethAreRefusedBeforeAnythingIsWritten) {
         t.view = &v;
         t.drawnTeeth1 = c.teeth1;
         t.drawnTeeth2 = c.teeth2;
-        EXPECT_FALSE(saveDataFile(t, dir + "/many.dat", "many.dat"));
+        EXPECT_FALSE(saveDataFile(t, scratch.at("many.dat"), "many.dat"));
         ASSERT_EQ(v.messages.size(), 1u);
         EXPECT_EQ(v.messages[0].first, kErrorCaption);
         EXPECT_EQ(v.messages[0].second, c.message);
         EXPECT_EQ(v.focusChanges, std::vector<std::string>{c.field});
         EXPECT_EQ(t.inputError, 1);
     }
-    EXPECT_TRUE(filesInDir().empty());
+    EXPECT_TRUE(scratch.names().empty());
 }
 
 TEST_F(DataFileTest, SaveWritesTheFileAndReplacesAnOldOne) {
-    const std::string path = dir + "/mesh.dat";
-    put(path, "old");
+    const std::string path = scratch.at("mesh.dat");
+    putFile(path, "old");
     s.nLam = 2;
     GearPairState copy = s;
     EXPECT_TRUE(saveDataFile(s, path, "mesh.dat"));
     EXPECT_TRUE(view.messages.empty());
     EXPECT_EQ(s.savingData, 0);
-    EXPECT_EQ(contents(path), written(copy, "mesh.dat"));
-    EXPECT_EQ(filesInDir(), std::vector<std::string>{"mesh.dat"});
+    EXPECT_EQ(fileContents(path), written(copy, "mesh.dat"));
+    EXPECT_EQ(scratch.names(), std::vector<std::string>{"mesh.dat"});
 }
 
 TEST_F(DataFileTest, SaveIntoAMissingFolderReportsTheSystemError) {
-    EXPECT_FALSE(saveDataFile(s, dir + "/missing/mesh.dat", "mesh.dat"));
+    EXPECT_FALSE(saveDataFile(s, scratch.at("missing/mesh.dat"), "mesh.dat"));
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0].first, kErrorCaption);
     EXPECT_EQ(view.messages[0].second, std::strerror(ENOENT));
-    EXPECT_TRUE(filesInDir().empty());
+    EXPECT_TRUE(scratch.names().empty());
 }
 
 // A write error in the middle of the file (the file size limit of the process).
 TEST_F(DataFileTest, FailedWriteLeavesTheOldFileUntouched) {
-    const std::string path = dir + "/mesh.dat";
-    put(path, "previous contents");
+    const std::string path = scratch.at("mesh.dat");
+    putFile(path, "previous contents");
     s.drawnTeeth1 = s.drawnTeeth2 = 20;
     s.nLam = 20;
     rlimit old{};
@@ -418,24 +393,24 @@ TEST_F(DataFileTest, FailedWriteLeavesTheOldFileUntouched) {
     EXPECT_FALSE(saved);
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0].second, std::strerror(EFBIG));
-    EXPECT_EQ(contents(path), "previous contents");
-    EXPECT_EQ(filesInDir(), std::vector<std::string>{"mesh.dat"});
+    EXPECT_EQ(fileContents(path), "previous contents");
+    EXPECT_EQ(scratch.names(), std::vector<std::string>{"mesh.dat"});
     EXPECT_EQ(s.savingData, 0);
 }
 
 TEST_F(DataFileTest, CancelledSaveLeavesTheOldFileUntouched) {
-    const std::string path = dir + "/mesh.dat";
-    put(path, "previous contents");
+    const std::string path = scratch.at("mesh.dat");
+    putFile(path, "previous contents");
     s.drawnTeeth1 = s.drawnTeeth2 = 5;
     EXPECT_FALSE(saveDataFile(s, path, "mesh.dat", [](int done, int) { return done < 3; }));
     EXPECT_TRUE(view.messages.empty());
-    EXPECT_EQ(contents(path), "previous contents");
-    EXPECT_EQ(filesInDir(), std::vector<std::string>{"mesh.dat"});
+    EXPECT_EQ(fileContents(path), "previous contents");
+    EXPECT_EQ(scratch.names(), std::vector<std::string>{"mesh.dat"});
 }
 
 TEST_F(DataFileTest, ContourThatIsNotFiniteIsNotWritten) {
-    const std::string path = dir + "/mesh.dat";
-    put(path, "previous contents");
+    const std::string path = scratch.at("mesh.dat");
+    putFile(path, "previous contents");
     s.aUsed = std::nan("");
     // Only the wheel: its teeth are not numbers. Both gears: the meshing lines are not either.
     for (int teeth1 : {0, 2}) {
@@ -445,67 +420,67 @@ TEST_F(DataFileTest, ContourThatIsNotFiniteIsNotWritten) {
         EXPECT_FALSE(saveDataFile(s, path, "mesh.dat"));
         ASSERT_EQ(view.messages.size(), 1u);
         EXPECT_EQ(view.messages[0].second, kNotFiniteContour);
-        EXPECT_EQ(contents(path), "previous contents");
-        EXPECT_EQ(filesInDir(), std::vector<std::string>{"mesh.dat"});
+        EXPECT_EQ(fileContents(path), "previous contents");
+        EXPECT_EQ(scratch.names(), std::vector<std::string>{"mesh.dat"});
     }
 }
 
 TEST_F(DataFileTest, RefusedEntryLeavesNothingToSave) {
     s.inputError = 1;
-    EXPECT_FALSE(saveDataFile(s, dir + "/mesh.dat", "mesh.dat"));
-    EXPECT_TRUE(filesInDir().empty());
+    EXPECT_FALSE(saveDataFile(s, scratch.at("mesh.dat"), "mesh.dat"));
+    EXPECT_TRUE(scratch.names().empty());
 }
 
 // A named pipe, or a link to one, is left as it is: the save is refused before anything is created.
 TEST_F(DataFileTest, SaveRefusesATargetThatIsNotARegularFile) {
-    ASSERT_EQ(::mkfifo((dir + "/pipe").c_str(), 0644), 0);
-    ASSERT_EQ(::symlink("pipe", (dir + "/link").c_str()), 0);
+    ASSERT_EQ(::mkfifo(scratch.at("pipe").c_str(), 0644), 0);
+    ASSERT_EQ(::symlink("pipe", scratch.at("link").c_str()), 0);
     for (const char* name : {"pipe", "link"}) {
         view.messages.clear();
-        const std::string path = dir + "/" + name;
+        const std::string path = scratch.at(name);
         EXPECT_FALSE(saveDataFile(s, path, name));
         ASSERT_EQ(view.messages.size(), 1u);
         EXPECT_EQ(view.messages[0].first, kErrorCaption);
         EXPECT_EQ(view.messages[0].second, path + kNotARegularFile);
         struct stat pipe {};
-        ASSERT_EQ(::lstat((dir + "/pipe").c_str(), &pipe), 0);
+        ASSERT_EQ(::lstat(scratch.at("pipe").c_str(), &pipe), 0);
         EXPECT_TRUE(S_ISFIFO(pipe.st_mode));
-        EXPECT_EQ(filesInDir().size(), 2u);
+        EXPECT_EQ(scratch.names().size(), 2u);
         EXPECT_EQ(s.savingData, 0);
     }
 }
 
 // The file behind a symbolic link gets the new text and keeps its permission bits; the link stays.
 TEST_F(DataFileTest, SaveWritesThroughASymbolicLink) {
-    ASSERT_EQ(::mkdir((dir + "/real").c_str(), 0755), 0);
-    put(dir + "/real/mesh.dat", "previous contents");
-    ASSERT_EQ(::chmod((dir + "/real/mesh.dat").c_str(), 0600), 0);
-    ASSERT_EQ(::symlink("real/mesh.dat", (dir + "/mesh.dat").c_str()), 0);
-    const std::string path = dir + "/mesh.dat";
+    ASSERT_EQ(::mkdir(scratch.at("real").c_str(), 0755), 0);
+    putFile(scratch.at("real/mesh.dat"), "previous contents");
+    ASSERT_EQ(::chmod(scratch.at("real/mesh.dat").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("real/mesh.dat", scratch.at("mesh.dat").c_str()), 0);
+    const std::string path = scratch.at("mesh.dat");
     GearPairState copy = s;
     EXPECT_TRUE(saveDataFile(s, path, path));
     EXPECT_TRUE(view.messages.empty());
     std::error_code notALink;
     EXPECT_EQ(std::filesystem::read_symlink(path, notALink), "real/mesh.dat");
-    EXPECT_EQ(contents(dir + "/real/mesh.dat"), written(copy, path));
+    EXPECT_EQ(fileContents(scratch.at("real/mesh.dat")), written(copy, path));
     EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0600));
-    EXPECT_EQ(filesInDir("real"), std::vector<std::string>{"mesh.dat"});
+    EXPECT_EQ(scratch.names("real"), std::vector<std::string>{"mesh.dat"});
 }
 
 // The temporary file of the save does not lengthen the name: a name of 250 bytes is saved.
 TEST_F(DataFileTest, SaveIntoANameNearTheLongestOne) {
     const std::string name = std::string(246, 'm') + ".dat";
     GearPairState copy = s;
-    EXPECT_TRUE(saveDataFile(s, dir + "/" + name, name));
+    EXPECT_TRUE(saveDataFile(s, scratch.at(name), name));
     EXPECT_TRUE(view.messages.empty());
-    EXPECT_EQ(contents(dir + "/" + name), written(copy, name));
-    EXPECT_EQ(filesInDir(), std::vector<std::string>{name});
+    EXPECT_EQ(fileContents(scratch.at(name)), written(copy, name));
+    EXPECT_EQ(scratch.names(), std::vector<std::string>{name});
 }
 
 // Ctrl-C or kill in the middle of a save ends the program; its folder holds the earlier file alone.
 TEST_F(DataFileTest, SignalDuringTheSaveLeavesNothingBehind) {
-    const std::string path = dir + "/mesh.dat";
-    put(path, "previous contents");
+    const std::string path = scratch.at("mesh.dat");
+    putFile(path, "previous contents");
     s.drawnTeeth1 = s.drawnTeeth2 = 5;
     for (int signal : {SIGINT, SIGTERM}) {
         const pid_t child = ::fork();
@@ -525,8 +500,8 @@ TEST_F(DataFileTest, SignalDuringTheSaveLeavesNothingBehind) {
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
-        EXPECT_EQ(contents(path), "previous contents");
-        EXPECT_EQ(filesInDir(), std::vector<std::string>{"mesh.dat"});
+        EXPECT_EQ(fileContents(path), "previous contents");
+        EXPECT_EQ(scratch.names(), std::vector<std::string>{"mesh.dat"});
     }
 }
 

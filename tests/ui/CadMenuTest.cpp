@@ -3,11 +3,9 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "cad/ui/CadMenu.h"
+#include "support/ScratchFolder.h"
 #include "ui/MainWindowFixture.h"
 
 namespace gerolan {
@@ -22,10 +20,6 @@ protected:
             return QString::fromStdString(path);
         };
     }
-    void TearDown() override {
-        std::remove(path.c_str());
-        MainWindowTest::TearDown();
-    }
 
     QAction* action(const char* menu, const char* text) {
         for (QAction* top : frame().menuBar()->actions())
@@ -35,14 +29,8 @@ protected:
         return nullptr;
     }
 
-    std::string written() const {
-        std::ifstream file(path);
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
-
-    std::string path = "/tmp/gerolan_cad_menu_test.dxf";
+    ScratchFolder scratch{"cad-menu"};
+    std::string path = scratch.at("export.dxf");
     std::vector<std::string> filters;
 };
 
@@ -53,7 +41,7 @@ TEST_F(CadMenuTest, ExportTakesTheValueBeingTypedFirst) {
     exportDxf->trigger();
     EXPECT_EQ(state().z1, 30);
     EXPECT_EQ(filters, std::vector<std::string>{"DXF files (*.dxf)"});
-    const std::string text = written();
+    const std::string text = fileContents(path);
     EXPECT_NE(text.find("AC1009"), std::string::npos);
     EXPECT_TRUE(messages.empty());
 }
@@ -67,7 +55,7 @@ TEST_F(CadMenuTest, ARefusedEntryStopsTheExportBeforeItsDialog) {
     EXPECT_EQ(focused(), field(1));
     action("&File", "Export &DXF...")->trigger();
     EXPECT_TRUE(filters.empty()) << "the field stays refused";
-    EXPECT_EQ(written(), "");
+    EXPECT_EQ(fileContents(path), "");
 }
 
 TEST_F(CadMenuTest, RimDiameterIsEnteredFromTheToolsMenu) {
