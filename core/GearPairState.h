@@ -166,6 +166,12 @@ struct GearPairState {
     std::int32_t pixOriginX = 0, pixOriginY = 0;
     std::uint8_t savingData = 0;
 
+    // --- Results and inspection ---
+    // Teeth spanned by the span measurement of the pinion and of the wheel; 0: chosen by the rule.
+    double k1 = 0, k2 = 0;
+    // Ball (pin) diameters of the measurement over or between balls (mm); 0: chosen by the rule.
+    double DM1 = 0, DM2 = 0;
+
     // --- CAD exports ---
     // The rim diameter of an internal wheel's ring (mm); 0 while the default is in force.
     double rimDiameter2 = 0;

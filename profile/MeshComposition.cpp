@@ -76,17 +76,22 @@ ToothSegments toothSegments(const GearPairState& s, int gear) {
     return {s.protub2On && s.protub2Present, s.chamfer2On && !s.chamfer2Void};
 }
 
-void computeBacklashAngles(GearPairState& s) {
+BacklashAngles backlashAnglesFromJn(const GearPairState& s) {
     const double k1 = backlashTurn(s, s.d1), k2 = backlashTurn(s, s.d2);
     if (s.method == BacklashMethod::Direct) {
         switch (s.weakening) {
-        case Weakening::Both: s.backlashAngle1 = k1; s.backlashAngle2 = k2; return;
-        case Weakening::PinionOnly: s.backlashAngle1 = 2 * k1; s.backlashAngle2 = 0; return;
-        case Weakening::WheelOnly: s.backlashAngle1 = 0; s.backlashAngle2 = 2 * k2; return;
+        case Weakening::Both: return {k1, k2};
+        case Weakening::PinionOnly: return {2 * k1, 0};
+        case Weakening::WheelOnly: return {0, 2 * k2};
         }
     }
-    s.backlashAngle1 = k1;
-    s.backlashAngle2 = k2;
+    return {k1, k2};
+}
+
+void computeBacklashAngles(GearPairState& s) {
+    const BacklashAngles angles = backlashAnglesFromJn(s);
+    s.backlashAngle1 = angles.pinion;
+    s.backlashAngle2 = angles.wheel;
 }
 
 BacklashShares backlashShares(GearPairState& s) {

@@ -60,6 +60,13 @@ struct ToothSegments {
 };
 ToothSegments toothSegments(const GearPairState& s, int gear);
 
+// The thinning angles of pinion and wheel (rad) that jn gives by the backlash method and the
+// weakening; the wheel's is negative for an internal wheel.
+struct BacklashAngles {
+    double pinion = 0;
+    double wheel = 0;
+};
+BacklashAngles backlashAnglesFromJn(const GearPairState& s);
 // backlashAngle1 and backlashAngle2 from jn by the backlash method and the weakening.
 void computeBacklashAngles(GearPairState& s);
 // The shares of the backlash; computes the angles first when jn > 1e-9.

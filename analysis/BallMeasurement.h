@@ -1,0 +1,30 @@
+// The dimension over two balls (pins for a spur gear) of an external gear, and between two balls of the internal wheel, with its warnings.
+#pragma once
+
+#include "core/GearPairState.h"
+
+namespace gerolan {
+
+struct BallMeasurement {
+    double DM = 0;            // ball diameter (mm)
+    bool DMAutomatic = true;  // DM chosen by the rule (the entry DM1 / DM2 is 0)
+    // Over the balls for an external gear, between them for the internal wheel (mm); two opposite
+    // spaces for an even number of teeth, the two nearest opposite for an odd one.
+    double MdK = 0;
+    double dM = 0;  // diameter of the circle through the ball centres (mm)
+    // Diameter at which the balls touch the flanks (mm); in the base tangent plane of a helical
+    // flank the contact lies DM/2 * cos(betab) from the centre across the transverse plane.
+    double dContact = 0;
+    bool belowForm = false;    // the balls touch beyond the form diameter dFf (towards the root)
+    bool aboveTipEnd = false;  // ... or beyond the start of the tip chamfer or the tip
+    bool warning() const { return belowForm || aboveTipEnd; }
+};
+
+// The ball that touches the flanks at the diameter |d + 2*x*mn| (the reference circle when x = 0),
+// taken in the transverse section with the ball's transverse width DM / cos(betab).
+double automaticBallDiameter(const GearPairState& s, int gear);
+
+// Gear 1 or 2 as cut, with the ball DM1 / DM2, or the automatic one when that is 0.
+BallMeasurement ballMeasurement(const GearPairState& s, int gear);
+
+} // namespace gerolan

@@ -1,0 +1,302 @@
+// The results of a pair as cut, two ways: the standard's formulas written out here, and measurements
+// of the contour that the program generates (anvils, balls, chords on the identified flanks).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+
+#include "analysis/PairResults.h"
+#include "tests/analysis/MeasuredContour.h"
+
+namespace gerolan {
+namespace {
+
+using measure::GearContour;
+using measure::Settings;
+using measure::TypedPair;
+
+inline constexpr double kAgreement = 1e-6;  // mm
+
+struct PairCase {
+    const char* name;
+    Settings settings;
+};
+
+void PrintTo(const PairCase& c, std::ostream* os) { *os << c.name; }
+
+Settings dense(Settings settings) {
+    settings.insert(settings.begin(), {{"n", "200"}, {"np", "200"}});
+    return settings;
+}
+
+const PairCase kPairs[] = {
+    {"start pair", dense({})},
+    {"odd pinion, shifted", dense({{"z1", "17"}, {"z2", "52"}, {"x1", "0.4"}, {"x2", "-0.2"}})},
+    {"helical, odd teeth", dense({{"betaDeg", "15"}, {"x1", "0.3"}, {"x2", "-0.2"}})},
+    {"helical, even teeth", dense({{"z1", "24"}, {"z2", "60"}, {"betaDeg", "20"}, {"x1", "0.2"}, {"x2", "0.1"}})},
+    {"backlash on both", dense({{"jn", "0.3"}})},
+    {"backlash on the pinion, reground, helical",
+     dense({{"betaDeg", "12"}, {"Weakening", "PinionOnly"}, {"BacklashTechnology", "RegrindInvolute"}, {"jn", "0.2"}})},
+    {"backlash on the wheel, odd", dense({{"z1", "19"}, {"Weakening", "WheelOnly"}, {"jn", "0.25"}})},
+    {"backlash by extra shifts", dense({{"BacklashMethod", "ExtraAmc"}, {"jn", "0.1"}})},
+    {"tip chamfer on the pinion", dense({{"chamfer1On", "1"}, {"jn", "0.2"}})},
+    {"internal, even", dense({{"z1", "20"}, {"z2", "-60"}})},
+    {"internal, odd, shifted, backlash", dense({{"z2", "-47"}, {"x2", "0.2"}, {"jn", "0.2"}})},
+    {"internal, helical", dense({{"z1", "20"}, {"z2", "-61"}, {"betaDeg", "12"}, {"jn", "0.15"}})},
+};
+
+// ---- The standard's formulas, from the pair's inputs ----
+
+struct Standard {
+    double mn, alfan, beta, z, x, alfat, betab, d, db, da, thinning;
+    bool internal;
+};
+
+// The normal thickness that the backlash takes off the gear: jn / cos(alfan) shared by the
+// weakening when the teeth themselves are thinned.
+double expectedThinning(const GearPairState& s, int gear) {
+    if (s.method != BacklashMethod::Direct || !(s.jn > 0)) return 0;
+    const double whole = s.jn / std::cos(s.alfan);
+    switch (s.weakening) {
+    case Weakening::Both: return whole / 2;
+    case Weakening::PinionOnly: return gear == 1 ? whole : 0;
+    case Weakening::WheelOnly: return gear == 2 ? whole : 0;
+    }
+    return 0;
+}
+
+Standard standardOf(const GearPairState& s, int gear) {
+    Standard g{};
+    g.mn = s.mn;
+    g.alfan = s.alfanDeg * kPi / 180;
+    g.beta = s.betaDeg * kPi / 180;
+    g.internal = gear == 2 && s.z2 < 0;
+    g.z = std::fabs(gear == 1 ? s.z1 : s.z2);
+    g.x = gear == 1 ? s.x1 : s.x2;
+    g.alfat = std::atan(std::tan(g.alfan) / std::cos(g.beta));
+    g.betab = std::asin(std::sin(g.beta) * std::cos(g.alfan));
+    g.d = g.z * g.mn / std::cos(g.beta);
+    g.db = g.d * std::cos(g.alfat);
+    g.da = std::fabs(gear == 1 ? s.da1 : s.da2);
+    g.thinning = expectedThinning(s, gear);
+    return g;
+}
+
+double inv(double a) { return std::tan(a) - a; }
+double invInverse(double v) {
+    double a = 0.5;
+    for (int i = 0; i < 100; ++i) a -= (inv(a) - v) / (std::tan(a) * std::tan(a));
+    return a;
+}
+
+// sn = mn (pi/2 + 2 x tan alfan) less the thinning; the internal wheel's tooth grows with x2 as the program cuts it.
+double standardSn(const Standard& g) { return g.mn * (kPi / 2 + 2 * g.x * std::tan(g.alfan)) - g.thinning; }
+
+// ISO 21771: k from the measuring points at d + 2 x mn.
+double standardK(const Standard& g) {
+    const double alfaMt = std::acos(g.db / (g.d + 2 * g.x * g.mn));
+    const double k = g.z / kPi * (std::tan(alfaMt) / std::pow(std::cos(g.betab), 2) - 2 * g.x * std::tan(g.alfan) / g.z - inv(g.alfat)) + 0.5;
+    return std::nearbyint(k);
+}
+
+double standardWk(const Standard& g, double k) {
+    return g.mn * std::cos(g.alfan) * ((k - 0.5) * kPi + g.z * inv(g.alfat)) + 2 * g.x * g.mn * std::sin(g.alfan) -
+           g.thinning * std::cos(g.alfan);
+}
+
+// The centre pressure angle of the balls: over them on an external gear, between them on an internal one.
+double standardAlfaMt(const Standard& g, double DM) {
+    const double space = (kPi / 2 - 2 * g.x * std::tan(g.alfan)) / g.z + g.thinning / (g.mn * g.z);
+    const double ball = DM / (g.mn * g.z * std::cos(g.alfan));
+    return invInverse(g.internal ? inv(g.alfat) - ball + space : inv(g.alfat) + ball - space);
+}
+
+double standardMdK(const Standard& g, double DM) {
+    const double dM = g.mn * g.z * std::cos(g.alfat) / (std::cos(g.beta) * std::cos(standardAlfaMt(g, DM)));
+    const double across = std::fmod(g.z, 2.0) == 0 ? dM : dM * std::cos(kPi / (2 * g.z));
+    return g.internal ? across - DM : across + DM;
+}
+
+class PairInspection : public ::testing::TestWithParam<PairCase> {
+protected:
+    void SetUp() override {
+        pair_ = std::make_unique<TypedPair>(GetParam().settings);
+        ASSERT_TRUE(pair_->accepted) << pair_->err.str();
+    }
+    const GearPairState& s() const { return pair_->state(); }
+    std::unique_ptr<TypedPair> pair_;
+};
+
+TEST_P(PairInspection, ThicknessesAsTheStandardGivesThem) {
+    for (int gear = 1; gear <= 2; ++gear) {
+        SCOPED_TRACE(gear);
+        const Standard g = standardOf(s(), gear);
+        const GearResults r = gearResults(s(), gear);
+        EXPECT_NEAR(r.sn, standardSn(g), kAgreement);
+
+        // Chordal values on the virtual spur gear of the normal section.
+        const double zn = g.z / (std::pow(std::cos(g.betab), 2) * std::cos(g.beta));
+        const double psi = standardSn(g) / (zn * g.mn);
+        const double sagitta = zn * g.mn / 2 * (1 - std::cos(psi));
+        EXPECT_NEAR(r.chordal.sc, zn * g.mn * std::sin(psi), kAgreement);
+        EXPECT_NEAR(r.chordal.hc, g.internal ? (g.d - g.da) / 2 - sagitta : (g.da - g.d) / 2 + sagitta, kAgreement);
+
+        // On the tip cylinder (on the working involute, the tooth here has no chamfer at the tip).
+        if (!toothSegments(s(), gear).chamfer) {
+            const double alfaAt = std::acos(g.db / g.da);
+            const double half = standardSn(g) / (g.mn * g.z) + (g.internal ? inv(alfaAt) - inv(g.alfat) : inv(g.alfat) - inv(alfaAt));
+            const double betaA = std::atan(std::tan(g.beta) * g.da / g.d);
+            EXPECT_NEAR(r.tip.san, g.da * half * std::cos(betaA), kAgreement);
+        }
+    }
+}
+
+TEST_P(PairInspection, SpanAsTheStandardGivesIt) {
+    for (int gear = 1; gear <= 2; ++gear) {
+        SCOPED_TRACE(gear);
+        const Standard g = standardOf(s(), gear);
+        const SpanMeasurement span = spanMeasurement(s(), gear);
+        ASSERT_EQ(span.available, !g.internal);
+        if (g.internal) continue;
+        EXPECT_TRUE(span.kAutomatic);
+        EXPECT_EQ(span.k, standardK(g));
+        EXPECT_NEAR(span.Wk, standardWk(g, span.k), kAgreement);
+        EXPECT_FALSE(span.belowForm || span.aboveTipEnd) << "the automatic k measures on the active flank";
+
+        // Set by the user, the span is taken over the teeth set.
+        GearPairState set = s();
+        (gear == 1 ? set.k1 : set.k2) = span.k + 1;
+        const SpanMeasurement wider = spanMeasurement(set, gear);
+        EXPECT_FALSE(wider.kAutomatic);
+        EXPECT_NEAR(wider.Wk, standardWk(g, span.k + 1), kAgreement);
+    }
+}
+
+TEST_P(PairInspection, BallsAsTheStandardGivesThem) {
+    for (int gear = 1; gear <= 2; ++gear) {
+        SCOPED_TRACE(gear);
+        const Standard g = standardOf(s(), gear);
+        const BallMeasurement balls = ballMeasurement(s(), gear);
+        EXPECT_TRUE(balls.DMAutomatic);
+        EXPECT_NEAR(balls.MdK, standardMdK(g, balls.DM), kAgreement);
+        EXPECT_FALSE(balls.warning()) << "the automatic ball touches on the active flank";
+        // The automatic ball: its transverse width DM / cos(betab) touches at |d + 2 x mn|.
+        const double centreRoll = std::tan(standardAlfaMt(g, balls.DM));
+        const double widthRoll = balls.DM / std::cos(g.betab) / g.db;
+        const double contactRoll = g.internal ? centreRoll + widthRoll : centreRoll - widthRoll;
+        EXPECT_NEAR(g.db * std::hypot(1, contactRoll), std::fabs((gear == 1 ? s().d1 : s().d2) + 2 * g.x * g.mn), kAgreement);
+
+        GearPairState set = s();
+        (gear == 1 ? set.DM1 : set.DM2) = 7.5;
+        const BallMeasurement chosen = ballMeasurement(set, gear);
+        EXPECT_FALSE(chosen.DMAutomatic);
+        EXPECT_EQ(chosen.DM, 7.5);
+        EXPECT_NEAR(chosen.MdK, standardMdK(g, 7.5), kAgreement);
+    }
+}
+
+// ---- Measured on the generated contour ----
+
+TEST_P(PairInspection, ContourHasTheThicknesses) {
+    for (int gear = 1; gear <= 2; ++gear) {
+        SCOPED_TRACE(gear);
+        const GearContour contour(s(), gear);
+        const CutTooth tooth = cutTooth(s(), gear);
+        const GearResults r = gearResults(s(), gear);
+        const double da = std::fabs(gear == 1 ? s().da1 : s().da2);
+        for (std::size_t i = 0; i < contour.size(); ++i) {
+            const measure::MeasuredTooth& t = contour.tooth(i);
+            EXPECT_NEAR(t.clockwise.rb, tooth.db / 2, 1e-9);
+            // The arc between the flanks on the reference circle, into the normal section.
+            const double st = 2 * measure::halfAngleAt(contour, t, tooth.d / 2) * tooth.d / 2;
+            EXPECT_NEAR(st * std::cos(s().beta), r.sn, kAgreement) << "tooth " << i;
+        }
+        // The tip land: between the top generated points of both sides, which lie on the tip circle.
+        const measure::MeasuredTooth& t = contour.tooth(0);
+        double angles[2] = {0, 0};
+        int found = 0;
+        for (const measure::Vec& p : t.tipCandidates) {
+            const measure::Vec q = p - contour.centre();
+            if (std::fabs(measure::norm(q) - da / 2) < 1e-9 && found < 2) {
+                const double angle = std::atan2(q.y, q.x);
+                if (found == 0 || std::fabs(measure::wrapAngle(angle - angles[0])) > 1e-12) angles[found++] = angle;
+            }
+        }
+        ASSERT_EQ(found, 2) << "the tip points lie on the tip circle";
+        const double betaA = std::atan(std::tan(s().beta) * da / tooth.d);
+        const double san = std::fabs(measure::wrapAngle(angles[1] - angles[0])) * da / 2 * std::cos(betaA);
+        EXPECT_NEAR(san, r.tip.san, kAgreement);
+    }
+}
+
+TEST_P(PairInspection, AnvilsOnTheContourSpanWk) {
+    for (int gear = 1; gear <= 2; ++gear) {
+        SCOPED_TRACE(gear);
+        const SpanMeasurement span = spanMeasurement(s(), gear);
+        if (!span.available) continue;
+        const GearContour contour(s(), gear);
+        for (std::size_t first : {std::size_t{0}, contour.size() / 2}) {
+            const measure::MeasuredSpan m = measure::measureSpan(contour, first, static_cast<int>(span.k));
+            EXPECT_NEAR(m.Wt * std::cos(s().betab), span.Wk, kAgreement);
+            EXPECT_TRUE(m.onGeneratedFlanks) << "the anvils touch where the flanks are generated";
+            EXPECT_LT(m.worstIntrusion, 1e-9) << "no generated flank point of the k teeth lies beyond an anvil";
+            if (s().beta == 0) {
+                EXPECT_NEAR(2 * m.rContact, span.dMeasuring, kAgreement);
+            }
+        }
+    }
+}
+
+// The ball of a helical gear is measured in the transverse section through its centre, where it
+// sits as the circle of its transverse width DM / cos(betab) against the transverse flanks.
+TEST_P(PairInspection, BallsInTheContourGiveMdK) {
+    for (int gear = 1; gear <= 2; ++gear) {
+        SCOPED_TRACE(gear);
+        const BallMeasurement balls = ballMeasurement(s(), gear);
+        const CutTooth tooth = cutTooth(s(), gear);
+        const GearContour contour(s(), gear);
+        const double R = balls.DM / std::cos(s().betab) / 2;
+        const std::size_t z = contour.size();
+        const std::size_t opposite = z % 2 == 0 ? z / 2 : (z - 1) / 2;
+        const measure::MeasuredBall one = measure::measureBall(contour, 0, R, tooth.internal);
+        const measure::MeasuredBall other = measure::measureBall(contour, opposite, R, tooth.internal);
+        const double across = measure::norm(one.centre - other.centre);
+        EXPECT_NEAR(tooth.internal ? across - balls.DM : across + balls.DM, balls.MdK, kAgreement);
+        EXPECT_NEAR(2 * measure::norm(one.centre - contour.centre()), balls.dM, kAgreement);
+        if (s().beta == 0) {
+            EXPECT_NEAR(2 * one.rContact, balls.dContact, kAgreement);
+            EXPECT_GT(one.nearestPoint, R - 1e-9) << "the pin cuts no generated point of the space";
+            EXPECT_GT(other.nearestPoint, R - 1e-9);
+        }
+    }
+}
+
+// The chord between the flank points on the reference circle, and the tip circle's height over
+// it; a helical gear's chord lies in the normal section, so its tooth thickness is measured
+// there (the arc of the transverse section) and laid on the virtual spur gear.
+TEST_P(PairInspection, ChordOnTheContour) {
+    for (int gear = 1; gear <= 2; ++gear) {
+        SCOPED_TRACE(gear);
+        const ChordalThickness chordal = chordalThickness(s(), gear);
+        const CutTooth tooth = cutTooth(s(), gear);
+        const GearContour contour(s(), gear);
+        const measure::MeasuredTooth& t = contour.tooth(1);
+        const double r = tooth.d / 2;
+        const double da = std::fabs(gear == 1 ? s().da1 : s().da2);
+        if (s().beta == 0) {
+            const measure::Vec a = t.clockwise.atRadius(r), b = t.counterClockwise.atRadius(r);
+            const double mid = measure::norm(0.5 * (a + b) - contour.centre());
+            EXPECT_NEAR(measure::norm(b - a), chordal.sc, kAgreement);
+            EXPECT_NEAR(tooth.internal ? mid - da / 2 : da / 2 - mid, chordal.hc, kAgreement);
+        } else {
+            const double sn = 2 * measure::halfAngleAt(contour, t, r) * r * std::cos(s().beta);
+            const double dn = tooth.d / std::pow(std::cos(s().betab), 2);
+            EXPECT_NEAR(dn * std::sin(sn / dn), chordal.sc, kAgreement);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, PairInspection, ::testing::ValuesIn(kPairs));
+
+} // namespace
+} // namespace gerolan
