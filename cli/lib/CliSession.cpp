@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "analysis/InspectionSettings.h"
 #include "cad/CadCommands.h"
 #include "cad/RimDiameter.h"
 #include "core/FellowEntry.h"
@@ -49,7 +50,7 @@ bool CliSession::apply(const Member& member, const std::string& value) {
     case MemberEntry::FellowCheckBox: return enterFellowControl(member, value);
     case MemberEntry::BacklashChoice: chooseForBacklashWindow(member, value); return true;
     case MemberEntry::StartPosition: return enterStartPositionControl(member, value);
-    case MemberEntry::CadSetting: return rimDiameterEntry(s_, value);
+    case MemberEntry::Setting: return enterSetting(member, value);
     case MemberEntry::None: return false;
     }
     return false;
@@ -65,6 +66,13 @@ bool CliSession::enterMainField(const Member& member, const std::string& value) 
     const EntryWatch watch(view_);
     fieldExit(s_);
     return accepted(watch, Window::Main, member.control) && !backlashRefused_;
+}
+
+bool CliSession::enterSetting(const Member& member, const std::string& value) {
+    if (member.name == "rimDiameter2") return rimDiameterEntry(s_, value);
+    const int gear = member.name.back() == '1' ? 1 : 2;
+    if (member.name.starts_with("DM")) return ballDiameterEntry(s_, gear, value);
+    return spanTeethEntry(s_, gear, value);
 }
 
 bool CliSession::enterToolsControl(const Member& member, const std::string& value) {

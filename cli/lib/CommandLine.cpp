@@ -126,7 +126,8 @@ std::string usageText() {
            namesOf(MemberEntry::BacklashChoice, MemberEntry::BacklashChoice) + "\n"
            "Starting position window (nLam above 0 selects the space task):" +
            namesOf(MemberEntry::StartPosition, MemberEntry::StartPosition) + "\n"
-           "CAD exports (rimDiameter2=0 is |df2| + 6 mn):" + namesOf(MemberEntry::CadSetting, MemberEntry::CadSetting) + "\n"
+           "Exports and results (0 chooses by the rule: rimDiameter2 |df2| + 6 mn, k teeth spanned,\n"
+           "DM ball diameter):" + namesOf(MemberEntry::Setting, MemberEntry::Setting) + "\n"
            "\n"
            "--report prints every member of the pair and the messages shown as one JSON object.\n"
            "--data FILE writes the tooth-contour data file of the displayed position, as the Data\n"

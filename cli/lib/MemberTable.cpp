@@ -166,8 +166,10 @@ std::vector<Member> buildTable() {
         GEROLAN_REPORTED(rotationPending), GEROLAN_REPORTED(rotatingLeft), GEROLAN_REPORTED(rotatedSinceStart),
         GEROLAN_REPORTED(pixPerMm), GEROLAN_REPORTED(pixOriginX), GEROLAN_REPORTED(pixOriginY),
         GEROLAN_REPORTED(savingData), GEROLAN_REPORTED(placingWheel), GEROLAN_REPORTED(respacingProtuberance),
-        // CAD exports.
-        control("rimDiameter2", &S::rimDiameter2, MemberEntry::CadSetting, ""),
+        // Settings of the exports and the results.
+        control("rimDiameter2", &S::rimDiameter2, MemberEntry::Setting, ""),
+        control("k1", &S::k1, MemberEntry::Setting, ""), control("k2", &S::k2, MemberEntry::Setting, ""),
+        control("DM1", &S::DM1, MemberEntry::Setting, ""), control("DM2", &S::DM2, MemberEntry::Setting, ""),
     };
 }
 

@@ -30,7 +30,7 @@ enum class MemberEntry {
     FellowCheckBox,
     BacklashChoice,   // a radio-button group of the backlash window
     StartPosition,    // the starting-position window: its radio groups and fields
-    CadSetting,       // a setting of the CAD exports
+    Setting,          // a setting of the exports and the results
 };
 
 struct Member {

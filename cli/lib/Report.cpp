@@ -1,8 +1,10 @@
-// The JSON report of a run: every scalar member of the pair under its spelled name, and the messages shown.
+// The JSON report of a run: every scalar member of the pair under its spelled name, the results and inspection dimensions, and the messages shown.
 #include "cli/lib/Report.h"
 
+#include <string>
 #include <type_traits>
 
+#include "analysis/PairResults.h"
 #include "cli/lib/MemberTable.h"
 
 namespace gerolan {
@@ -22,12 +24,41 @@ nlohmann::ordered_json valueOf(const GearPairState& s, const MemberPointer& poin
         pointer);
 }
 
+// A length that a gear has, or null where its measurement does not apply.
+nlohmann::ordered_json measured(bool available, double value) {
+    return available ? nlohmann::ordered_json(value) : nlohmann::ordered_json();
+}
+
+// The results of one gear under its keys with the gear's digit.
+void addGearResults(nlohmann::ordered_json& out, const GearResults& r, char digit) {
+    const auto key = [digit](const char* stem) { return std::string(stem) + digit; };
+    out[key("sn")] = r.sn;
+    out[key("san")] = r.tip.san;
+    out[key("pointedTip")] = r.tip.pointed ? 1 : 0;
+    out[key("Wk")] = measured(r.span.available, r.span.Wk);
+    out[key("WkTeeth")] = measured(r.span.available, r.span.k);
+    out[key("WkWarning")] = r.span.available && r.span.warning() ? 1 : 0;
+    out[key("MdK")] = r.balls.MdK;
+    out[key("ballDiameter")] = r.balls.DM;
+    out[key("MdKWarning")] = r.balls.warning() ? 1 : 0;
+    out[key("sc")] = r.chordal.sc;
+    out[key("hc")] = r.chordal.hc;
+}
+
+void addResults(nlohmann::ordered_json& out, const PairResults& results) {
+    addGearResults(out, results.pinion, '1');
+    addGearResults(out, results.wheel, '2');
+    out["epsBeta"] = results.epsBeta;
+    out["epsGamma"] = results.epsGamma;
+}
+
 } // namespace
 
 nlohmann::ordered_json report(const GearPairState& s,
                               const std::vector<std::pair<std::string, std::string>>& messages) {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     for (const Member& member : memberTable()) out[member.name] = valueOf(s, member.pointer);
+    addResults(out, pairResults(s));
     nlohmann::ordered_json shown = nlohmann::ordered_json::array();
     for (const auto& [caption, text] : messages) shown.push_back({caption, text});
     out["messages"] = shown;

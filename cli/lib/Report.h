@@ -1,4 +1,5 @@
-// The JSON report of a run: every scalar member of the pair under its spelled name, and the messages shown.
+// The JSON report of a run: every scalar member of the pair under its spelled name, the results
+// and inspection dimensions, and the messages shown.
 #pragma once
 
 #include <string>

@@ -273,3 +273,18 @@ TEST(GerolanCli, DxfExportAfterTheSettings) {
     EXPECT_EQ(rim.status, 2);
     EXPECT_NE(rim.err.find("The rim diameter must be greater than the root diameter of the wheel"), std::string::npos);
 }
+
+// The report carries the results and inspection dimensions; an internal wheel has no span measurement.
+TEST(GerolanCli, ReportHoldsTheInspectionDimensions) {
+    const CliRun r = runCli({"--set", "k1=4", "--set", "z2=-60", "--report"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto report = nlohmann::json::parse(r.out);
+    EXPECT_EQ(report["k1"].get<double>(), 4);
+    EXPECT_EQ(report["WkTeeth1"].get<double>(), 4);
+    EXPECT_GT(report["Wk1"].get<double>(), 0);
+    EXPECT_TRUE(report["Wk2"].is_null());
+    for (const char* key : {"sn1", "san2", "MdK1", "MdK2", "ballDiameter2", "sc1", "hc2", "epsBeta", "epsGamma"})
+        EXPECT_TRUE(report[key].is_number()) << key;
+    const CliRun refused = runCli({"--set", "k1=25"});
+    EXPECT_EQ(refused.status, 2);
+}
