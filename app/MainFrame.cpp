@@ -10,6 +10,7 @@ namespace gerolan {
 MainFrame::MainFrame(TForm1& client) {
     setWindowTitle(client.windowTitle());
     fileMenu_ = menuBar()->addMenu("&File");
+    viewMenu_ = menuBar()->addMenu("&View");
     toolsMenu_ = menuBar()->addMenu("&Tools");
     setCentralWidget(&client);
     setFixedSize(TForm1::kClientWidth, TForm1::kClientHeight + menuBar()->sizeHint().height());

@@ -19,10 +19,12 @@ public:
     ~MainFrame() override;
 
     QMenu* fileMenu() const { return fileMenu_; }
+    QMenu* viewMenu() const { return viewMenu_; }
     QMenu* toolsMenu() const { return toolsMenu_; }
 
 private:
     QMenu* fileMenu_;
+    QMenu* viewMenu_;
     QMenu* toolsMenu_;
 };
 

@@ -1,11 +1,14 @@
 // The running program: the one state record, its view, and the eight windows wired together.
 #include "app/Program.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QScreen>
 #include <QTimer>
 
 #include "app/GerolanApplication.h"
 #include "app/MainFrame.h"
+#include "analysis/ui/ResultsWindow.h"
 #include "cad/ui/CadMenu.h"
 #include "profile/ui/Fellow.h"
 #include "tools/ui/HelpFileViewer.h"
@@ -38,7 +41,11 @@ Program::Program(GerolanApplication& app) {
     // In its frame before its creation handler, which gives a field the focus.
     mainFrame = std::make_unique<MainFrame>(*mainWindow);
     view.registerWindow(Window::Main, mainWindow.get());
-    view.setMeshRepaint([this] { mainWindow->paintBox()->update(); });
+    // Every recompute redraws the picture; the results follow it.
+    view.setMeshRepaint([this] {
+        mainWindow->paintBox()->update();
+        if (results) results->refresh();
+    });
     view.setFocusHandler([this](QWidget* target) { mainWindow->moveFocusFromModel(target); });
     mainWindow->FormCreate();
 
@@ -90,6 +97,9 @@ void Program::wire() {
     tools->openHelp = [this](const char* file, int context) { return helpViewer->open(file, context); };
     cadMenu = std::make_unique<CadMenu>(state, *mainFrame, [this] { return mainWindow->settleActiveField(); });
     cadMenu->addTo(*mainFrame->fileMenu(), *mainFrame->toolsMenu());
+    results = std::make_unique<ResultsWindow>(state);
+    QObject::connect(mainFrame->viewMenu()->addAction("&Results"), &QAction::triggered, results.get(),
+            [this] { showAndRaise(results.get()); });
 }
 
 } // namespace gerolan

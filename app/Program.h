@@ -20,6 +20,7 @@ class TNastrojDlg;
 class HelpFileViewer;
 class MainFrame;
 class CadMenu;
+class ResultsWindow;
 
 class Program {
 public:
@@ -46,6 +47,7 @@ public:
     std::unique_ptr<TNastrojDlg> tools;
     std::unique_ptr<HelpFileViewer> helpViewer;
     std::unique_ptr<CadMenu> cadMenu;
+    std::unique_ptr<ResultsWindow> results;
 
 private:
     void wire();

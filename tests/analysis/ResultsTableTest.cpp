@@ -1,0 +1,75 @@
+// The results table as the window shows it and "Copy" hands it on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "analysis/ResultsTable.h"
+#include "core/RefreshCycle.h"
+#include "support/RecordingView.h"
+#include "support/StartPair.h"
+
+namespace gerolan {
+namespace {
+
+const ResultRow& rowOf(const std::vector<ResultRow>& rows, const std::string& quantity) {
+    const auto found = std::find_if(rows.begin(), rows.end(), [&](const ResultRow& r) { return r.quantity == quantity; });
+    EXPECT_NE(found, rows.end()) << quantity;
+    return *found;
+}
+
+struct ResultsTableTest : ::testing::Test {
+    RecordingView view;
+    GearPairState s;
+    void SetUp() override { s.view = &view; }
+};
+
+TEST_F(ResultsTableTest, GearsSideBySideWithUnits) {
+    putStartPair(s);
+    updateContactRatio(s);
+    const std::vector<ResultRow> rows = resultRows(s);
+    const ResultRow& d = rowOf(rows, "d");
+    EXPECT_EQ(d.unit, "mm");
+    EXPECT_EQ(d.pinion, "100.0000");
+    EXPECT_EQ(d.wheel, "188.0000");
+    EXPECT_EQ(rowOf(rows, "undercut").pinion, "no");
+    EXPECT_EQ(rowOf(rows, "epsAlpha").pinion, "1.6777");
+    EXPECT_EQ(rowOf(rows, "epsGamma").pinion, "1.6777") << "a spur pair overlaps nothing";
+    EXPECT_EQ(rowOf(rows, "san").warning, "");
+}
+
+TEST_F(ResultsTableTest, InternalWheelHasNoSpanMeasurement) {
+    putInternalStartPair(s);
+    const std::vector<ResultRow> rows = resultRows(s);
+    EXPECT_EQ(rowOf(rows, "Wk").wheel, "-");
+    EXPECT_EQ(rowOf(rows, "k").wheel, "-");
+    EXPECT_NE(rowOf(rows, "Wk").pinion, "-");
+}
+
+TEST_F(ResultsTableTest, PointedTipIsWarned) {
+    putStartPair(s);
+    s.z1 = 10;
+    s.x1 = 0.8;
+    recomputeGeometry(s);
+    const std::string warning = rowOf(resultRows(s), "san").warning;
+    EXPECT_EQ(warning.rfind("pinion: tip thinner than 0.2 mn = 0.8000 mm (pointed tooth)", 0), 0u) << warning;
+}
+
+TEST_F(ResultsTableTest, CopiedTextHasAHeaderAndFiveFieldsPerRow) {
+    putStartPair(s);
+    const std::vector<ResultRow> rows = resultRows(s);
+    std::istringstream text(tabSeparated(rows));
+    std::string line;
+    std::getline(text, line);
+    EXPECT_EQ(line, "Quantity\tUnit\tPinion\tWheel\tWarning");
+    std::size_t count = 0;
+    while (std::getline(text, line)) {
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 4) << line;
+        ++count;
+    }
+    EXPECT_EQ(count, rows.size());
+    EXPECT_NE(tabSeparated(rows).find("d\tmm\t100.0000\t188.0000\t\n"), std::string::npos);
+}
+
+} // namespace
+} // namespace gerolan
