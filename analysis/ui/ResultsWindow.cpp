@@ -58,6 +58,7 @@ void ResultsWindow::refresh() {
         table_->setItem(i, 4, cell(row.warning, Qt::AlignLeft));
     }
     table_->resizeColumnsToContents();
+    table_->resizeRowsToContents();
 }
 
 void ResultsWindow::copyToClipboard() { QApplication::clipboard()->setText(QString::fromStdString(tabSeparated(resultRows(s_)))); }
