@@ -1,0 +1,43 @@
+// The entries that reproduce a pair: every input under its command-line name, in the order in
+// which typing them through the entry rules gives the pair back.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/lib/MemberTable.h"
+#include "core/GearPairState.h"
+
+namespace gerolan {
+
+// One value as it is typed into its control (a box's 0 or 1, a choice's name).
+struct DesignEntry {
+    const Member* member = nullptr;
+    std::string value;
+};
+
+// True for the members whose value is a name (the backlash choices, the helix hand); the others
+// take numbers.
+bool takesName(const Member& member);
+// The members a design holds, in the order of the member table: every member with an entry,
+// the Fellows cutter's only for an internal pair (its window belongs to the internal wheel).
+std::vector<const Member*> designMembers(bool internalPair);
+// True for the members of the Fellows cutter window.
+bool cutterMember(const Member& member);
+
+// The entries of the pair in the order that reproduces it:
+// - the rotation step follows omega at the z1 of its entry, so omega goes first (at the start
+//   pair's z1) or after z1, whichever gives the step held;
+// - z1 before z2 (an internal wheel needs at least the pinion's teeth), then the tip diameters
+//   that were not typed (the next entries replace them by the computed ones);
+// - the basic geometry (mn, betaDeg, alfanDeg), a rack tool's addendum before the mating
+//   gear's factors when the tool follows them, the factors, the root roundings;
+// - x1 and x2 with the sum on the safe side of the critical sum first, the zero-backlash ones
+//   of a pair with backlash;
+// - the counts, the rack tools (each box before its fields, as the window shows them), the
+//   Fellows cutter (its tip rounding before the box of the fully rounded tip);
+// - the backlash window's choices, the typed tip diameters, jn (which opens the backlash
+//   window), the starting position with the position last, and the CAD settings.
+std::vector<DesignEntry> designEntries(const GearPairState& s);
+
+} // namespace gerolan
