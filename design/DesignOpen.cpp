@@ -2,6 +2,10 @@
 // one of them was accepted.
 #include "design/DesignOpen.h"
 
+#include <bit>
+#include <cstdint>
+#include <type_traits>
+
 #include "core/Global.h"
 #include "design/DesignFile.h"
 #include "design/DesignStorage.h"
@@ -28,6 +32,30 @@ std::string refusalMessage(const CliSession& session, std::size_t messagesBefore
     return "refused by its entry";
 }
 
+bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+// True when the program already holds the entry's value, so that a user leaves its control
+// alone. The backlash window's choices hold nothing until a backlash opens the window.
+bool alreadyHeld(const GearPairState& s, const DesignEntry& entry) {
+    return std::visit(
+        [&](auto member) -> bool {
+            const auto& current = s.*member;
+            using T = std::decay_t<decltype(current)>;
+            if constexpr (std::is_enum_v<T>) {
+                return false;
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                return current == entry.value;
+            } else if constexpr (std::is_same_v<T, double>) {
+                const auto value = readNumber(entry.value);
+                return value && sameBits(*value, current);
+            } else {
+                const auto value = readWholeNumber(entry.value);
+                return value && *value == static_cast<std::int64_t>(current);
+            }
+        },
+        entry.member->pointer);
+}
+
 DesignOpening refused(std::string reason) { return {nullptr, std::move(reason)}; }
 
 } // namespace
@@ -35,6 +63,7 @@ DesignOpening refused(std::string reason) { return {nullptr, std::move(reason)};
 DesignOpening openDesign(const std::vector<DesignEntry>& entries, std::ostream& messages) {
     auto session = std::make_unique<CliSession>(messages);
     for (const DesignEntry& entry : entries) {
+        if (alreadyHeld(session->state(), entry)) continue;
         const std::size_t before = session->view().messages().size();
         if (!session->apply(*entry.member, entry.value))
             return refused(entry.member->name + "=" + entry.value + ": " + refusalMessage(*session, before));

@@ -54,11 +54,8 @@ bool omegaBeforePinionTeeth(const GearPairState& s) {
     return s.rotStep != s.omega * s.z1 / 360 && s.rotStep == s.omega * kStartPinionTeeth / 360;
 }
 
-// A rack tool's addendum follows the mating gear's factors (ha* + c*) unless it was typed
-// after them, which set the mating gear's ha* to the tool's addendum less c*.
-bool toolFollowsFactors(double toolAddendum, double matingHa, double matingC) {
-    return toolAddendum == matingHa + matingC || matingHa != toolAddendum - matingC;
-}
+// The main window's field of a gear's root rounding.
+constexpr int kPinionRootRoundingField = 12, kWheelRootRoundingField = 13;
 
 void addModifications(EntryList& list, const GearPairState& s) {
     const double x1 = s.originalsInForce ? s.x1 : s.x1Saved;
@@ -70,17 +67,28 @@ void addModifications(EntryList& list, const GearPairState& s) {
     list.add(pinionFirst ? "x2" : "x1", pinionFirst ? x2 : x1);
 }
 
-void addRackTool(EntryList& list, bool pinion, bool addendumLast) {
+// A rack tool: its addendum (which sets the mating gear's ha* when it was typed after it, and is
+// held already when it follows ha* + c*), its crest radius with the gear's root rounding when
+// that was not the last field typed in the main window, each box before its fields.
+void addRackTool(EntryList& list, bool pinion, bool rootRoundingHere) {
     const std::string gear = pinion ? "01" : "02";
     const std::string box = pinion ? "1" : "2";
-    if (addendumLast) list.add("haP" + gear + "*");
+    list.add("haP" + gear + "*");
     list.add("rhoaP" + gear + "*");
+    if (rootRoundingHere) list.add(pinion ? "rof1*" : "rof2*");
     list.add("chamfer" + box + "On");
     list.add("hFfP" + gear + "*");
     list.add("alfaKP" + gear + "Deg");
     list.add("protub" + box + "On");
     list.add("hFaP" + gear + "*");
     list.add("prP" + gear);
+}
+
+// The typed tip diameters before jn, which keeps them; the computed ones after it, where they
+// are what the program holds already.
+void addTipDiameters(EntryList& list, const GearPairState& s, bool typed) {
+    if ((s.da1Typed != 0) == typed) list.add("da1");
+    if ((s.da2Typed != 0) == typed) list.add("da2");
 }
 
 void addCutter(EntryList& list, const GearPairState& s) {
@@ -111,26 +119,30 @@ std::vector<const Member*> designMembers(bool internalPair) {
 std::vector<DesignEntry> designEntries(const GearPairState& s) {
     EntryList list(s);
     const bool omegaFirst = omegaBeforePinionTeeth(s);
-    const bool pinionToolFirst = toolFollowsFactors(s.haP01Star, s.ha2Star, s.c2Star);
-    const bool wheelToolFirst = toolFollowsFactors(s.haP02Star, s.ha1Star, s.c1Star);
+    // A root rounding and its tool's crest radius hold the same factor; the one typed last is
+    // typed, the other is then held already.
+    const bool pinionRoundingInTools = s.activeField != kPinionRootRoundingField;
+    const bool wheelRoundingInTools = s.z2 >= 0 && s.activeField != kWheelRootRoundingField;
     if (omegaFirst) list.add("omega");
     for (const char* name : {"z1", "z2"}) list.add(name);
-    if (!s.da1Typed) list.add("da1");
-    if (!s.da2Typed) list.add("da2");
     for (const char* name : {"mn", "betaDeg", "alfanDeg"}) list.add(name);
-    if (pinionToolFirst) list.add("haP01*");
-    if (wheelToolFirst) list.add("haP02*");
-    for (const char* name : {"ha1*", "ha2*", "c1*", "c2*", "rof1*", "rof2*"}) list.add(name);
+    for (const char* name : {"ha1*", "ha2*", "c1*", "c2*"}) list.add(name);
+    if (!pinionRoundingInTools) list.add("rof1*");
+    if (s.z2 >= 0 && !wheelRoundingInTools) list.add("rof2*");
     if (!omegaFirst) list.add("omega");
     addModifications(list, s);
     for (const char* name : {"np", "n", "drawnTeeth1", "drawnTeeth2"}) list.add(name);
-    addRackTool(list, true, !pinionToolFirst);
-    addRackTool(list, false, !wheelToolFirst);
-    if (s.z2 < 0) addCutter(list, s);
+    addRackTool(list, true, pinionRoundingInTools);
+    addRackTool(list, false, wheelRoundingInTools);
+    // The cutter's tip rounding is the internal wheel's root rounding: the cutter sets it.
+    if (s.z2 < 0) {
+        addCutter(list, s);
+        list.add("rof2*");
+    }
     for (const char* name : {"BacklashMethod", "Weakening", "BacklashTechnology"}) list.add(name);
-    if (s.da1Typed) list.add("da1");
-    if (s.da2Typed) list.add("da2");
+    addTipDiameters(list, s, true);
     list.add("jn");
+    addTipDiameters(list, s, false);
     for (const char* name : {"facewidth", "nLam", "helixHand", "teethPosition"}) list.add(name);
     for (const Member& member : memberTable())
         if (member.entry == MemberEntry::CadSetting) list.add(member.name);

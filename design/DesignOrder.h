@@ -25,17 +25,21 @@ std::vector<const Member*> designMembers(bool internalPair);
 // True for the members of the Fellows cutter window.
 bool cutterMember(const Member& member);
 
-// The entries of the pair in the order that reproduces it:
+// The entries of the pair in the order that reproduces it. Opening types an entry only where the
+// program does not hold its value already, so most of them are placed where the earlier ones
+// leave them held:
 // - the rotation step follows omega at the z1 of its entry, so omega goes first (at the start
 //   pair's z1) or after z1, whichever gives the step held;
 // - z1 before z2 (an internal wheel needs at least the pinion's teeth), then the tip diameters
 //   that were not typed (the next entries replace them by the computed ones);
-// - the basic geometry (mn, betaDeg, alfanDeg), a rack tool's addendum before the mating
-//   gear's factors when the tool follows them, the factors, the root roundings;
+// - the basic geometry (mn, betaDeg, alfanDeg), the addendum and clearance factors, and the root
+//   roundings that were the last main-window field typed;
 // - x1 and x2 with the sum on the safe side of the critical sum first, the zero-backlash ones
 //   of a pair with backlash;
-// - the counts, the rack tools (each box before its fields, as the window shows them), the
-//   Fellows cutter (its tip rounding before the box of the fully rounded tip);
+// - the counts, the rack tools (the addendum, which is held already when it follows the mating
+//   factors; the crest radius with the root rounding it shares; each box before its fields, as
+//   the window shows them), the Fellows cutter (its tip rounding before the box of the fully
+//   rounded tip) and the internal wheel's root rounding, which the cutter sets;
 // - the backlash window's choices, the typed tip diameters, jn (which opens the backlash
 //   window), the starting position with the position last, and the CAD settings.
 std::vector<DesignEntry> designEntries(const GearPairState& s);
