@@ -67,15 +67,22 @@ void addModifications(EntryList& list, const GearPairState& s) {
     list.add(pinionFirst ? "x2" : "x1", pinionFirst ? x2 : x1);
 }
 
-// A rack tool: its addendum (which sets the mating gear's ha* when it was typed after it, and is
-// held already when it follows ha* + c*), its crest radius with the gear's root rounding when
-// that was not the last field typed in the main window, each box before its fields.
-void addRackTool(EntryList& list, bool pinion, bool rootRoundingHere) {
+// A rack tool's addendum (which sets the mating gear's ha* when it was typed after it, and is
+// held already when it follows ha* + c*), its crest radius, and the gear's root rounding when
+// that was not the last field typed in the main window. These entries recompute the pair.
+void addRackToolShape(EntryList& list, bool pinion, bool rootRoundingHere) {
     const std::string gear = pinion ? "01" : "02";
-    const std::string box = pinion ? "1" : "2";
     list.add("haP" + gear + "*");
     list.add("rhoaP" + gear + "*");
     if (rootRoundingHere) list.add(pinion ? "rof1*" : "rof2*");
+}
+
+// The chamfer and the protuberance, each box before its fields as the window shows them. They
+// come after both tools' shapes: a recompute between a box and the closing OK would find the
+// chamfer's start a second time from the first one.
+void addRackToolOptions(EntryList& list, bool pinion) {
+    const std::string gear = pinion ? "01" : "02";
+    const std::string box = pinion ? "1" : "2";
     list.add("chamfer" + box + "On");
     list.add("hFfP" + gear + "*");
     list.add("alfaKP" + gear + "Deg");
@@ -132,8 +139,10 @@ std::vector<DesignEntry> designEntries(const GearPairState& s) {
     if (!omegaFirst) list.add("omega");
     addModifications(list, s);
     for (const char* name : {"np", "n", "drawnTeeth1", "drawnTeeth2"}) list.add(name);
-    addRackTool(list, true, pinionRoundingInTools);
-    addRackTool(list, false, wheelRoundingInTools);
+    addRackToolShape(list, true, pinionRoundingInTools);
+    addRackToolShape(list, false, wheelRoundingInTools);
+    addRackToolOptions(list, true);
+    addRackToolOptions(list, false);
     // The cutter's tip rounding is the internal wheel's root rounding: the cutter sets it.
     if (s.z2 < 0) {
         addCutter(list, s);

@@ -36,9 +36,9 @@ bool cutterMember(const Member& member);
 //   roundings that were the last main-window field typed;
 // - x1 and x2 with the sum on the safe side of the critical sum first, the zero-backlash ones
 //   of a pair with backlash;
-// - the counts, the rack tools (the addendum, which is held already when it follows the mating
-//   factors; the crest radius with the root rounding it shares; each box before its fields, as
-//   the window shows them), the Fellows cutter (its tip rounding before the box of the fully
+// - the counts, the rack tools' shapes (the addendum, which is held already when it follows the
+//   mating factors; the crest radius with the root rounding it shares), then their chamfers and
+//   protuberances (each box before its fields, as the window shows them), the Fellows cutter (its tip rounding before the box of the fully
 //   rounded tip) and the internal wheel's root rounding, which the cutter sets;
 // - the backlash window's choices, the typed tip diameters, jn (which opens the backlash
 //   window), the starting position with the position last, and the CAD settings.
