@@ -81,7 +81,7 @@ bool DesignEvents::open(bool object) {
         tooDeep = true;
         return false;
     }
-    if (depth_ == 1 && !object) note("the document is not an object");
+    if (depth_ == 1 && !object) note("not a Gerolan design file (the document is not an object)");
     if (depth_ == 2) {
         if (topKey_ == "entries" && object) inEntries_ = true;
         else wrongKind(topKey_, topKey_ == "entries" ? "an object" : topKey_ == "format" ? "a name" : "a number");
@@ -115,7 +115,7 @@ bool DesignEvents::key(Json::string_t& name) {
 
 bool DesignEvents::scalar(ValueKind kind, const std::string& text) {
     if (depth_ == 0) {
-        note("the document is not an object");
+        note("not a Gerolan design file (the document is not an object)");
     } else if (depth_ == 1) {
         if (topKey_ == "format") {
             if (kind == ValueKind::Name) format = text;
@@ -149,9 +149,10 @@ std::string versionProblem(const std::string& version) {
 }
 
 std::string headerProblem(const DesignEvents& events) {
-    if (!events.format) return "not a Gerolan design file (no \"format\")";
+    // A header key of the wrong kind is reported as such.
+    if (!events.format) return events.problem.empty() ? "not a Gerolan design file (no \"format\")" : events.problem;
     if (*events.format != kDesignFormat) return "not a Gerolan design file (format " + jsonString(*events.format) + ")";
-    if (!events.version) return "missing key \"version\"";
+    if (!events.version) return events.problem.empty() ? "missing key \"version\"" : events.problem;
     return versionProblem(*events.version);
 }
 

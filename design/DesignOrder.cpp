@@ -133,7 +133,12 @@ std::vector<DesignEntry> designEntries(const GearPairState& s) {
     if (omegaFirst) list.add("omega");
     for (const char* name : {"z1", "z2"}) list.add(name);
     for (const char* name : {"mn", "betaDeg", "alfanDeg"}) list.add(name);
-    for (const char* name : {"ha1*", "ha2*", "c1*", "c2*"}) list.add(name);
+    // A rack tool's addendum typed after them may leave the mating gear's ha* below 0, which
+    // its own field refuses: that one comes after the tool, which sets it.
+    const bool pinionAddendumFromTool = s.ha1Star < 0, wheelAddendumFromTool = s.ha2Star < 0;
+    if (!pinionAddendumFromTool) list.add("ha1*");
+    if (!wheelAddendumFromTool) list.add("ha2*");
+    for (const char* name : {"c1*", "c2*"}) list.add(name);
     if (!pinionRoundingInTools) list.add("rof1*");
     if (s.z2 >= 0 && !wheelRoundingInTools) list.add("rof2*");
     if (!omegaFirst) list.add("omega");
@@ -141,6 +146,8 @@ std::vector<DesignEntry> designEntries(const GearPairState& s) {
     for (const char* name : {"np", "n", "drawnTeeth1", "drawnTeeth2"}) list.add(name);
     addRackToolShape(list, true, pinionRoundingInTools);
     addRackToolShape(list, false, wheelRoundingInTools);
+    if (pinionAddendumFromTool) list.add("ha1*");
+    if (wheelAddendumFromTool) list.add("ha2*");
     addRackToolOptions(list, true);
     addRackToolOptions(list, false);
     // The cutter's tip rounding is the internal wheel's root rounding: the cutter sets it.
