@@ -30,18 +30,21 @@ bool cutterMember(const Member& member);
 // leave them held:
 // - the rotation step follows omega at the z1 of its entry, so omega goes first (at the start
 //   pair's z1) or after z1, whichever gives the step held;
-// - z1 before z2 (an internal wheel needs at least the pinion's teeth), then the tip diameters
-//   that were not typed (the next entries replace them by the computed ones);
-// - the basic geometry (mn, betaDeg, alfanDeg), the addendum and clearance factors, and the root
-//   roundings that were the last main-window field typed;
+// - z1 before z2 (an internal wheel needs at least the pinion's teeth);
+// - the basic geometry (mn, betaDeg, alfanDeg), the addendum and clearance factors (one below 0,
+//   which only its mating tool's addendum sets, after that tool), and a root rounding that was
+//   the last main-window field typed;
 // - x1 and x2 with the sum on the safe side of the critical sum first, the zero-backlash ones
 //   of a pair with backlash;
 // - the counts, the rack tools' shapes (the addendum, which is held already when it follows the
 //   mating factors; the crest radius with the root rounding it shares), then their chamfers and
-//   protuberances (each box before its fields, as the window shows them), the Fellows cutter (its tip rounding before the box of the fully
-//   rounded tip) and the internal wheel's root rounding, which the cutter sets;
-// - the backlash window's choices, the typed tip diameters, jn (which opens the backlash
-//   window), the starting position with the position last, and the CAD settings.
+//   protuberances (each box before its fields, as the window shows them), the Fellows cutter
+//   (its tip rounding before the box of the fully rounded tip) and the internal wheel's root
+//   rounding, which the cutter sets;
+// - the backlash window's choices, the typed tip diameters, jn (which opens the backlash window
+//   and keeps them), the computed tip diameters (held already), the starting position with the
+//   position last, and the CAD settings in the order of the member table, so that a new setting
+//   is one line there.
 std::vector<DesignEntry> designEntries(const GearPairState& s);
 
 } // namespace gerolan
