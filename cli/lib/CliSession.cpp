@@ -26,7 +26,7 @@ int technologyButton(BacklashTechnology technology) { return 7 + static_cast<int
 
 } // namespace
 
-CliSession::CliSession(std::ostream& err) : err_(err), view_(err) {
+CliSession::CliSession(std::ostream& err) : err_(&err), view_(err) {
     s_.view = &view_;
     view_.playBacklashWindow = [this] { playBacklashWindow(); };
     createMainWindow(s_);
@@ -135,6 +135,11 @@ bool CliSession::enterStartPositionControl(const Member& member, const std::stri
     return accepted(watch, Window::StartPosition, member.control);
 }
 
+void CliSession::writeMessagesTo(std::ostream& err) {
+    err_ = &err;
+    view_.writeMessagesTo(err);
+}
+
 int CliSession::saveData(const std::string& path) {
     if (!checkTeethForSaving(s_)) return kExitRefused;
     return saveDataFile(s_, path, path) ? 0 : kExitWriteFailed;
@@ -176,9 +181,15 @@ void CliSession::playBacklashWindow() {
         backlashRefused_ = true;
     } else if (!backlashOkClicked(s_)) {
         backlashRefused_ = true;
-        if (!watch.complained()) err_ << "gerolan-cli: the backlash window does not close with Ok\n";
+        if (!watch.complained()) *err_ << "gerolan-cli: the backlash window does not close with Ok\n";
     }
     view_.active = opener;
+}
+
+bool CliSession::windowStaysOpen(const std::string& reason) {
+    refusalReason_ = reason;
+    *err_ << "gerolan-cli: " << reason << '\n';
+    return false;
 }
 
 bool CliSession::finish() {
@@ -186,10 +197,7 @@ bool CliSession::finish() {
         view_.active = Window::Tools;
         const bool closed = toolsOkClicked(s_);
         view_.active = Window::Main;
-        if (!closed) {
-            err_ << "gerolan-cli: the tools window stays open: a protuberance has no solution\n";
-            return false;
-        }
+        if (!closed) return windowStaysOpen("the tools window stays open: a protuberance has no solution");
         toolsOpen_ = false;
     }
     if (fellowOpen_) {
@@ -197,10 +205,7 @@ bool CliSession::finish() {
         const bool cutterSound = fellowOkClicked(s_);
         view_.active = Window::Main;
         fellowOpen_ = false;
-        if (!cutterSound) {
-            err_ << "gerolan-cli: the Fellow cutter window's OK refuses the cutter\n";
-            return false;
-        }
+        if (!cutterSound) return windowStaysOpen("the Fellow cutter window's OK refuses the cutter");
     }
     return true;
 }

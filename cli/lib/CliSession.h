@@ -20,7 +20,8 @@ public:
     // Applies one value as a user types it into the member's control and leaves it (or clicks
     // the box, or picks the radio button). False when the program refused it.
     bool apply(const Member& member, const std::string& value);
-    // Why the last refused value was refused, where no message of the program said so.
+    // Why the last refused value was refused, where no message of the program said so, or why
+    // finish() left a window open.
     const std::string& refusalReason() const { return refusalReason_; }
     // Closes the windows that the settings opened with their OK. False when one stays open.
     bool finish();
@@ -30,10 +31,14 @@ public:
     // nothing was written.
     bool exportDxf(const std::string& path);
 
+    // Where the messages of the program and of the run are written from now on.
+    void writeMessagesTo(std::ostream& err);
+
     const GearPairState& state() const { return s_; }
     const CliView& view() const { return view_; }
 
 private:
+    bool windowStaysOpen(const std::string& reason);
     bool accepted(const EntryWatch& watch, Window window, std::string_view control);
     bool enterMainField(const Member& member, const std::string& value);
     bool enterSetting(const Member& member, const std::string& value);
@@ -44,7 +49,7 @@ private:
     void playBacklashWindow();
     void selectRadioButton(int chosen, int first, int last);
 
-    std::ostream& err_;
+    std::ostream* err_;
     CliView view_;
     GearPairState s_;
 

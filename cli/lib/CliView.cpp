@@ -31,7 +31,7 @@ std::string sumReason(std::string_view sumName, double sum, std::string_view rel
 
 void CliView::showMessage(std::string_view caption, std::string_view text) {
     messages_.emplace_back(std::string(caption), std::string(text));
-    err_ << caption << ": " << withLineBreaks(text) << '\n';
+    *err_ << caption << ": " << withLineBreaks(text) << '\n';
 }
 
 void CliView::setText(Window window, std::string_view control, std::string_view text) {

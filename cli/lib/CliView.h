@@ -17,7 +17,10 @@ namespace gerolan {
 
 class CliView final : public View {
 public:
-    explicit CliView(std::ostream& err) : err_(err) {}
+    explicit CliView(std::ostream& err) : err_(&err) {}
+
+    // Where the messages shown from now on are written.
+    void writeMessagesTo(std::ostream& err) { err_ = &err; }
 
     void showMessage(std::string_view caption, std::string_view text) override;
     void setText(Window window, std::string_view control, std::string_view text) override;
@@ -42,7 +45,7 @@ public:
 
 private:
     using ControlKey = std::pair<Window, std::string>;
-    std::ostream& err_;
+    std::ostream* err_;
     std::vector<std::pair<std::string, std::string>> messages_;
     std::vector<std::pair<Window, std::string>> focus_;
     std::map<ControlKey, std::string> texts_;

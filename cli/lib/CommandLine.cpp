@@ -3,23 +3,18 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <sstream>
 
 #include "cli/lib/CliSession.h"
 #include "cli/lib/Report.h"
+#include "cli/lib/SettingValue.h"
+#include "design/DesignOpen.h"
+#include "design/DesignStorage.h"
 
 namespace gerolan {
 
 namespace {
-
-bool isCheckBox(const Member& member) {
-    return member.entry == MemberEntry::ToolsCheckBox || member.entry == MemberEntry::FellowCheckBox;
-}
-
-bool choiceKnown(const Member& member, std::string_view value) {
-    if (std::holds_alternative<BacklashMethod GearPairState::*>(member.pointer)) return methodNamed(value).has_value();
-    if (std::holds_alternative<Weakening GearPairState::*>(member.pointer)) return weakeningNamed(value).has_value();
-    return technologyNamed(value).has_value();
-}
 
 // NAME=VALUE of one --set; the value's text is judged later by the entry rules, except for
 // the boxes (0 or 1) and the choices (their names).
@@ -36,22 +31,8 @@ std::optional<Setting> parseSetting(std::string_view text, std::string& problem)
         problem = "unknown name \"" + std::string(name) + "\"";
         return std::nullopt;
     }
-    if (isCheckBox(*member) && value != "0" && value != "1") {
-        problem = std::string(name) + " takes 0 or 1";
-        return std::nullopt;
-    }
-    if (member->entry == MemberEntry::BacklashChoice && !choiceKnown(*member, value)) {
-        problem = std::string(name) + " takes one of " + choiceNames(*member);
-        return std::nullopt;
-    }
-    if (name == "teethPosition" && (value.size() != 1 || value[0] < '0' || value[0] > '4')) {
-        problem = "teethPosition takes 0..4";
-        return std::nullopt;
-    }
-    if (name == "helixHand" && value != "prava" && value != "leva") {
-        problem = "helixHand takes prava|leva";
-        return std::nullopt;
-    }
+    problem = settingValueProblem(*member, value);
+    if (!problem.empty()) return std::nullopt;
     return Setting{member, std::string(value)};
 }
 
@@ -72,10 +53,12 @@ std::string namesOf(MemberEntry first, MemberEntry last) {
     return line;
 }
 
-// The output file that an option names, or nullptr for another argument.
+// The file that an option names, or nullptr for another argument.
 std::optional<std::string>* fileOption(Arguments& parsed, std::string_view arg) {
     if (arg == "--data") return &parsed.dataFile;
     if (arg == "--dxf") return &parsed.dxfFile;
+    if (arg == "--load") return &parsed.loadFile;
+    if (arg == "--save-design") return &parsed.saveDesignFile;
     return nullptr;
 }
 
@@ -112,7 +95,8 @@ std::optional<Arguments> parseArguments(const std::vector<std::string_view>& arg
 }
 
 std::string usageText() {
-    return "usage: gerolan-cli [--set NAME=VALUE]... [--report] [--data FILE] [--dxf FILE]\n"
+    return "usage: gerolan-cli [--load FILE] [--set NAME=VALUE]... [--save-design FILE] [--report]\n"
+           "                  [--data FILE] [--dxf FILE]\n"
            "\n"
            "Each value is typed into its window's field and the field is left (a box is clicked),\n"
            "in the order given, with the program's checks, messages and coupled updates.\n"
@@ -129,6 +113,9 @@ std::string usageText() {
            "Exports and results (0 chooses by the rule: rimDiameter2 |df2| + 6 mn, k teeth spanned,\n"
            "DM ball diameter):" + namesOf(MemberEntry::Setting, MemberEntry::Setting) + "\n"
            "\n"
+           "--load FILE opens a design file before the settings: its entries are typed in the same\n"
+           "way, and a file with an entry that is refused changes nothing and stops the run.\n"
+           "--save-design FILE writes every input, after the settings, as a design file.\n"
            "--report prints every member of the pair and the messages shown as one JSON object.\n"
            "--data FILE writes the tooth-contour data file of the displayed position, as the Data\n"
            "button does; its first line is FILE as given.\n"
@@ -161,6 +148,28 @@ bool writeReport(const CliSession& session, std::ostream& out, std::ostream& err
     return false;
 }
 
+// The program's start, or the design it opens; nothing, with the reason on `err`, when the
+// design is refused. The messages of the opening are shown only once it is accepted.
+std::unique_ptr<CliSession> startSession(const Arguments& parsed, std::ostream& err) {
+    if (!parsed.loadFile) return std::make_unique<CliSession>(err);
+    std::ostringstream shown;
+    DesignOpening opening = openDesignFile(*parsed.loadFile, shown);
+    if (!opening.session) {
+        err << "gerolan-cli: " << *parsed.loadFile << ": " << opening.refusal << '\n';
+        return nullptr;
+    }
+    err << shown.str();
+    opening.session->writeMessagesTo(err);
+    return std::move(opening.session);
+}
+
+bool saveDesignOf(const CliSession& session, const std::string& path, std::ostream& err) {
+    std::string problem;
+    if (saveDesign(session.state(), path, problem)) return true;
+    err << "gerolan-cli: " << path << ": " << problem << '\n';
+    return false;
+}
+
 } // namespace
 
 int runCli(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err) {
@@ -174,7 +183,9 @@ int runCli(const std::vector<std::string_view>& args, std::ostream& out, std::os
         out << usageText();
         return 0;
     }
-    CliSession session(err);
+    std::unique_ptr<CliSession> opened = startSession(*parsed, err);
+    if (!opened) return kExitRefused;
+    CliSession& session = *opened;
     for (const Setting& setting : parsed->settings) {
         if (!session.apply(*setting.member, setting.value)) {
             err << "gerolan-cli: refused: " << setting.member->name << '=' << setting.value;
@@ -184,6 +195,7 @@ int runCli(const std::vector<std::string_view>& args, std::ostream& out, std::os
         }
     }
     if (!session.finish()) return kExitRefused;
+    if (parsed->saveDesignFile && !saveDesignOf(session, *parsed->saveDesignFile, err)) return kExitWriteFailed;
     if (parsed->dataFile) {
         const int status = session.saveData(*parsed->dataFile);
         if (status != 0) return status;

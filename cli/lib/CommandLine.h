@@ -26,13 +26,16 @@ struct Arguments {
     std::vector<Setting> settings;
     bool report = false;
     std::optional<std::string> dataFile, dxfFile;
+    // The design opened before the settings, and the one saved after them.
+    std::optional<std::string> loadFile, saveDesignFile;
     bool help = false;
 };
 
 // The arguments, or the reason they are malformed in `problem`.
 std::optional<Arguments> parseArguments(const std::vector<std::string_view>& args, std::string& problem);
 std::string usageText();
-// One run: the start, the settings in order, the closing OKs and the report. Returns the exit status.
+// One run: the start (or the design opened), the settings in order, the closing OKs, the saved
+// design, the files and the report. Returns the exit status.
 int runCli(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err);
 
 } // namespace gerolan

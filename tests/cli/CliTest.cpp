@@ -288,3 +288,62 @@ TEST(GerolanCli, ReportHoldsTheInspectionDimensions) {
     const CliRun refused = runCli({"--set", "k1=25"});
     EXPECT_EQ(refused.status, 2);
 }
+
+// The report without the messages shown on the way.
+nlohmann::json pairOf(const std::string& reportText) {
+    nlohmann::json report = nlohmann::json::parse(reportText);
+    report.erase("messages");
+    return report;
+}
+
+TEST(GerolanCli, DesignSavedAndLoadedGivesThePairBack) {
+    const std::string folder = temporaryFolder("design");
+    const std::string design = folder + "/pair.json";
+    const CliRun saved = runCli({"--set", "z1=17", "--set", "z2=-60", "--set", "betaDeg=12.5", "--set", "x2=0.3",
+                                 "--set", "z0=20", "--set", "nLam=3", "--save-design", design, "--report"});
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    const auto file = nlohmann::json::parse(contents(design));
+    EXPECT_EQ(file["format"], "gerolan-design");
+    EXPECT_EQ(file["version"], 1);
+    EXPECT_EQ(file["entries"]["betaDeg"], 12.5);
+    EXPECT_EQ(file["entries"]["z0"], 20);
+
+    const CliRun loaded = runCli({"--load", design, "--report"});
+    ASSERT_EQ(loaded.status, 0) << loaded.err;
+    EXPECT_EQ(pairOf(loaded.out), pairOf(saved.out));
+
+    // The settings come after the design, as if typed after opening it.
+    const CliRun changed = runCli({"--load", design, "--set", "x2=0.1", "--report"});
+    ASSERT_EQ(changed.status, 0) << changed.err;
+    EXPECT_EQ(pairOf(changed.out)["x2"], 0.1);
+    EXPECT_EQ(pairOf(changed.out)["z2"], -60);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(GerolanCli, RefusedDesignNamesKeyValueAndMessage) {
+    const std::string folder = temporaryFolder("design_refused");
+    const std::string design = folder + "/pair.json";
+    ASSERT_EQ(runCli({"--save-design", design}).status, 0);
+    std::string text = contents(design);
+    text.replace(text.find("\"z1\": 25"), 8, "\"z1\": 2");
+    std::ofstream(design) << text;
+    const CliRun r = runCli({"--load", design, "--set", "z2=50", "--report"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "") << "nothing runs after a refused design";
+    EXPECT_EQ(r.err, "gerolan-cli: " + design + ": z1=2: Pinion teeth number must be greater than 3.\n");
+
+    const CliRun missing = runCli({"--load", folder + "/none.json"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("No such file or directory"), std::string::npos) << missing.err;
+    std::filesystem::remove_all(folder);
+}
+
+TEST(GerolanCli, DesignThatCannotBeSavedIsAFailure) {
+    const CliRun r = runCli({"--save-design", "/nonexistent-folder/pair.json"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "gerolan-cli: /nonexistent-folder/pair.json: No such file or directory\n");
+    const CliRun usage = runCli({"--load"});
+    EXPECT_EQ(usage.status, 2);
+    EXPECT_NE(usage.err.find("--load needs FILE"), std::string::npos);
+    EXPECT_NE(usage.err.find("--save-design FILE"), std::string::npos) << "the usage names the options";
+}

@@ -1,0 +1,30 @@
+// What a value given to a member by name must look like before its entry rules judge it.
+#include "cli/lib/SettingValue.h"
+
+namespace gerolan {
+
+namespace {
+
+bool choiceKnown(const Member& member, std::string_view value) {
+    if (std::holds_alternative<BacklashMethod GearPairState::*>(member.pointer)) return methodNamed(value).has_value();
+    if (std::holds_alternative<Weakening GearPairState::*>(member.pointer)) return weakeningNamed(value).has_value();
+    return technologyNamed(value).has_value();
+}
+
+} // namespace
+
+bool isCheckBox(const Member& member) {
+    return member.entry == MemberEntry::ToolsCheckBox || member.entry == MemberEntry::FellowCheckBox;
+}
+
+std::string settingValueProblem(const Member& member, std::string_view value) {
+    if (isCheckBox(member) && value != "0" && value != "1") return member.name + " takes 0 or 1";
+    if (member.entry == MemberEntry::BacklashChoice && !choiceKnown(member, value))
+        return member.name + " takes one of " + choiceNames(member);
+    if (member.name == "teethPosition" && (value.size() != 1 || value[0] < '0' || value[0] > '4'))
+        return "teethPosition takes 0..4";
+    if (member.name == "helixHand" && value != "prava" && value != "leva") return "helixHand takes prava|leva";
+    return {};
+}
+
+} // namespace gerolan

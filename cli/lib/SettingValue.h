@@ -1,0 +1,17 @@
+// What a value given to a member by name must look like before its entry rules judge it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cli/lib/MemberTable.h"
+
+namespace gerolan {
+
+bool isCheckBox(const Member& member);
+// Empty when the value can be given to the member; otherwise the problem, such as
+// "chamfer1On takes 0 or 1". The text of a field is left to the field's entry rule; the boxes
+// take 0 or 1, the choices and radio groups one of their names.
+std::string settingValueProblem(const Member& member, std::string_view value);
+
+} // namespace gerolan

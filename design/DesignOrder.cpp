@@ -1,0 +1,168 @@
+// The entries that reproduce a pair: every input under its command-line name, in the order in
+// which typing them through the entry rules gives the pair back.
+#include "design/DesignOrder.h"
+
+#include <charconv>
+#include <string_view>
+#include <type_traits>
+
+namespace gerolan {
+
+namespace {
+
+// The z1 of the program's start pair, at which an omega typed first sets the rotation step.
+constexpr double kStartPinionTeeth = 25;
+
+// The shortest text that reads back as the same double.
+std::string shortestText(double value) {
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? std::string(buffer, end) : std::string("nan");
+}
+
+std::string valueText(const GearPairState& s, const MemberPointer& pointer) {
+    return std::visit(
+        [&s](auto member) -> std::string {
+            const auto& value = s.*member;
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_enum_v<T>) return std::string(choiceName(value));
+            else if constexpr (std::is_same_v<T, std::string>) return value;
+            else if constexpr (std::is_same_v<T, double>) return shortestText(value);
+            else return std::to_string(static_cast<long long>(value));
+        },
+        pointer);
+}
+
+class EntryList {
+public:
+    explicit EntryList(const GearPairState& s) : s_(s) {}
+
+    void add(std::string_view name) {
+        const Member* member = findMember(name);
+        entries_.push_back({member, valueText(s_, member->pointer)});
+    }
+    void add(std::string_view name, double value) { entries_.push_back({findMember(name), shortestText(value)}); }
+
+    std::vector<DesignEntry> take() { return std::move(entries_); }
+
+private:
+    const GearPairState& s_;
+    std::vector<DesignEntry> entries_;
+};
+
+bool omegaBeforePinionTeeth(const GearPairState& s) {
+    return s.rotStep != s.omega * s.z1 / 360 && s.rotStep == s.omega * kStartPinionTeeth / 360;
+}
+
+// The main window's field of a gear's root rounding.
+constexpr int kPinionRootRoundingField = 12, kWheelRootRoundingField = 13;
+
+void addModifications(EntryList& list, const GearPairState& s) {
+    const double x1 = s.originalsInForce ? s.x1 : s.x1Saved;
+    const double x2 = s.originalsInForce ? s.x2 : s.x2Saved;
+    // Typed alone, the first one is the sum; an external pair is refused below its critical
+    // sum, an internal one above it.
+    const bool pinionFirst = s.pairKind == 1 ? x1 >= x2 : x1 <= x2;
+    list.add(pinionFirst ? "x1" : "x2", pinionFirst ? x1 : x2);
+    list.add(pinionFirst ? "x2" : "x1", pinionFirst ? x2 : x1);
+}
+
+// A rack tool's addendum (which sets the mating gear's ha* when it was typed after it, and is
+// held already when it follows ha* + c*), its crest radius, and the gear's root rounding when
+// that was not the last field typed in the main window. These entries recompute the pair.
+void addRackToolShape(EntryList& list, bool pinion, bool rootRoundingHere) {
+    const std::string gear = pinion ? "01" : "02";
+    list.add("haP" + gear + "*");
+    list.add("rhoaP" + gear + "*");
+    if (rootRoundingHere) list.add(pinion ? "rof1*" : "rof2*");
+}
+
+// The chamfer and the protuberance, each box before its fields as the window shows them. They
+// come after both tools' shapes: a recompute between a box and the closing OK would find the
+// chamfer's start a second time from the first one.
+void addRackToolOptions(EntryList& list, bool pinion) {
+    const std::string gear = pinion ? "01" : "02";
+    const std::string box = pinion ? "1" : "2";
+    list.add("chamfer" + box + "On");
+    list.add("hFfP" + gear + "*");
+    list.add("alfaKP" + gear + "Deg");
+    list.add("protub" + box + "On");
+    list.add("hFaP" + gear + "*");
+    list.add("prP" + gear);
+}
+
+// The typed tip diameters before jn, which keeps them; the computed ones after it, where they
+// are what the program holds already.
+void addTipDiameters(EntryList& list, const GearPairState& s, bool typed) {
+    if ((s.da1Typed != 0) == typed) list.add("da1");
+    if ((s.da2Typed != 0) == typed) list.add("da2");
+}
+
+void addCutter(EntryList& list, const GearPairState& s) {
+    list.add("z0");
+    list.add("x0");
+    // The box of the fully rounded tip keeps the factor typed before it.
+    list.add("rhoa0*", s.fullyRounded0 ? s.rhoa0ManualStar : s.rhoa0Star);
+    list.add("fullyRounded0");
+}
+
+} // namespace
+
+bool takesName(const Member& member) {
+    return member.entry == MemberEntry::BacklashChoice || std::holds_alternative<std::string GearPairState::*>(member.pointer);
+}
+
+bool cutterMember(const Member& member) {
+    return member.entry == MemberEntry::FellowField || member.entry == MemberEntry::FellowCheckBox;
+}
+
+std::vector<const Member*> designMembers(bool internalPair) {
+    std::vector<const Member*> members;
+    for (const Member& member : memberTable())
+        if (member.entry != MemberEntry::None && (internalPair || !cutterMember(member))) members.push_back(&member);
+    return members;
+}
+
+std::vector<DesignEntry> designEntries(const GearPairState& s) {
+    EntryList list(s);
+    const bool omegaFirst = omegaBeforePinionTeeth(s);
+    // A root rounding and its tool's crest radius hold the same factor; the one typed last is
+    // typed, the other is then held already.
+    const bool pinionRoundingInTools = s.activeField != kPinionRootRoundingField;
+    const bool wheelRoundingInTools = s.z2 >= 0 && s.activeField != kWheelRootRoundingField;
+    if (omegaFirst) list.add("omega");
+    for (const char* name : {"z1", "z2"}) list.add(name);
+    for (const char* name : {"mn", "betaDeg", "alfanDeg"}) list.add(name);
+    // A rack tool's addendum typed after them may leave the mating gear's ha* below 0, which
+    // its own field refuses: that one comes after the tool, which sets it.
+    const bool pinionAddendumFromTool = s.ha1Star < 0, wheelAddendumFromTool = s.ha2Star < 0;
+    if (!pinionAddendumFromTool) list.add("ha1*");
+    if (!wheelAddendumFromTool) list.add("ha2*");
+    for (const char* name : {"c1*", "c2*"}) list.add(name);
+    if (!pinionRoundingInTools) list.add("rof1*");
+    if (s.z2 >= 0 && !wheelRoundingInTools) list.add("rof2*");
+    if (!omegaFirst) list.add("omega");
+    addModifications(list, s);
+    for (const char* name : {"np", "n", "drawnTeeth1", "drawnTeeth2"}) list.add(name);
+    addRackToolShape(list, true, pinionRoundingInTools);
+    addRackToolShape(list, false, wheelRoundingInTools);
+    if (pinionAddendumFromTool) list.add("ha1*");
+    if (wheelAddendumFromTool) list.add("ha2*");
+    addRackToolOptions(list, true);
+    addRackToolOptions(list, false);
+    // The cutter's tip rounding is the internal wheel's root rounding: the cutter sets it.
+    if (s.z2 < 0) {
+        addCutter(list, s);
+        list.add("rof2*");
+    }
+    for (const char* name : {"BacklashMethod", "Weakening", "BacklashTechnology"}) list.add(name);
+    addTipDiameters(list, s, true);
+    list.add("jn");
+    addTipDiameters(list, s, false);
+    for (const char* name : {"facewidth", "nLam", "helixHand", "teethPosition"}) list.add(name);
+    for (const Member& member : memberTable())
+        if (member.entry == MemberEntry::Setting) list.add(member.name);
+    return list.take();
+}
+
+} // namespace gerolan
