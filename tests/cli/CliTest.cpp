@@ -297,12 +297,12 @@ nlohmann::json pairOf(const std::string& reportText) {
 }
 
 TEST(GerolanCli, DesignSavedAndLoadedGivesThePairBack) {
-    const std::string folder = temporaryFolder("design");
-    const std::string design = folder + "/pair.json";
+    const ScratchFolder folder("design");
+    const std::string design = folder.at("pair.json");
     const CliRun saved = runCli({"--set", "z1=17", "--set", "z2=-60", "--set", "betaDeg=12.5", "--set", "x2=0.3",
                                  "--set", "z0=20", "--set", "nLam=3", "--save-design", design, "--report"});
     ASSERT_EQ(saved.status, 0) << saved.err;
-    const auto file = nlohmann::json::parse(contents(design));
+    const auto file = nlohmann::json::parse(fileContents(design));
     EXPECT_EQ(file["format"], "gerolan-design");
     EXPECT_EQ(file["version"], 1);
     EXPECT_EQ(file["entries"]["betaDeg"], 12.5);
@@ -317,14 +317,13 @@ TEST(GerolanCli, DesignSavedAndLoadedGivesThePairBack) {
     ASSERT_EQ(changed.status, 0) << changed.err;
     EXPECT_EQ(pairOf(changed.out)["x2"], 0.1);
     EXPECT_EQ(pairOf(changed.out)["z2"], -60);
-    std::filesystem::remove_all(folder);
 }
 
 TEST(GerolanCli, RefusedDesignNamesKeyValueAndMessage) {
-    const std::string folder = temporaryFolder("design_refused");
-    const std::string design = folder + "/pair.json";
+    const ScratchFolder folder("design_refused");
+    const std::string design = folder.at("pair.json");
     ASSERT_EQ(runCli({"--save-design", design}).status, 0);
-    std::string text = contents(design);
+    std::string text = fileContents(design);
     text.replace(text.find("\"z1\": 25"), 8, "\"z1\": 2");
     std::ofstream(design) << text;
     const CliRun r = runCli({"--load", design, "--set", "z2=50", "--report"});
@@ -332,10 +331,9 @@ TEST(GerolanCli, RefusedDesignNamesKeyValueAndMessage) {
     EXPECT_EQ(r.out, "") << "nothing runs after a refused design";
     EXPECT_EQ(r.err, "gerolan-cli: " + design + ": z1=2: Pinion teeth number must be greater than 3.\n");
 
-    const CliRun missing = runCli({"--load", folder + "/none.json"});
+    const CliRun missing = runCli({"--load", folder.at("none.json")});
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find("No such file or directory"), std::string::npos) << missing.err;
-    std::filesystem::remove_all(folder);
 }
 
 TEST(GerolanCli, DesignThatCannotBeSavedIsAFailure) {
