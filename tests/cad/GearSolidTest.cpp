@@ -2,53 +2,22 @@
 // whose section at every lamella's height passes through that lamella's points.
 #include <gtest/gtest.h>
 
-#include <BRepAlgoAPI_Section.hxx>
-#include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepCheck_Analyzer.hxx>
-#include <BRepExtrema_DistShapeShape.hxx>
-#include <BRepGProp.hxx>
 #include <BRep_Tool.hxx>
-#include <GProp_GProps.hxx>
-#include <TopExp_Explorer.hxx>
-#include <TopoDS.hxx>
-#include <gp_Pln.hxx>
+
+
+#include <cctype>
+#include <string>
 
 #include "cad/GearSolid.h"
 #include "cad/SyntheticSection.h"
+#include "cad/SolidChecks.h"
 
 namespace gerolan {
 namespace {
 
 using synthetic::ToothedStar;
-
-double volumeOf(const TopoDS_Shape& shape) {
-    GProp_GProps properties;
-    BRepGProp::VolumeProperties(shape, properties);
-    return properties.Mass();
-}
-
-int countOf(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind) {
-    int count = 0;
-    for (TopExp_Explorer e(shape, kind); e.More(); e.Next()) ++count;
-    return count;
-}
-
-// The largest distance from the section's points, turned to height z, to the solid's section there.
-double largestDistanceAtHeight(const TopoDS_Shape& solid, const GearSection& section, const HelixTurn& turn, double z, int every) {
-    BRepAlgoAPI_Section cut(solid, gp_Pln(gp_Pnt(0, 0, z), gp::DZ()));
-    EXPECT_TRUE(cut.IsDone());
-    double largest = 0;
-    int index = 0;
-    for (const OutlinePiece& piece : section.pieces) {
-        for (const Point2& p : piece.points) {
-            if (index++ % every != 0) continue;
-            const Point2 t = turnedPoint(turn, section.centre, p, z);
-            BRepExtrema_DistShapeShape distance(BRepBuilderAPI_MakeVertex(gp_Pnt(t.x, t.y, z)).Vertex(), cut.Shape());
-            largest = std::fmax(largest, distance.Value());
-        }
-    }
-    return largest;
-}
+using namespace checks;
 
 struct SolidCase {
     const char* name;
@@ -60,17 +29,19 @@ struct SolidCase {
     int everyPoint;       // the points checked at each lamella
 };
 
-TEST(GearSolid, ClosedValidSolidOfSectionAreaThroughTheLamellaPoints) {
-    const SolidCase cases[] = {
+const SolidCase kCases[] = {
         {"spur 4 teeth", {4, 2, 12, 2, {0, 0}}, 0, 7, 0, 3, 1},
         {"right-handed 4 teeth off centre", {4, 2, 12, 5, {3, -40}}, -0.08, 12, 0, 6, 1},
         {"left-handed 4 teeth, far turned", {4, 2, 12, 2, {0, 0}}, 0.4, 10, 0, 8, 1},
         {"internal ring 4 teeth", {4, 2, 12, 2, {0, 61.5}}, 0.05, 9, 20, 5, 1},
         {"spur internal ring", {9, 2, 10, 2, {0, -30}}, 0, 9, 30, 3, 1},
         {"right-handed 200 teeth", {200, 1, 50, 50, {0, 0}}, -2 * std::sin(15 * std::numbers::pi / 180) / 200, 20, 0, 4, 97},
-    };
-    for (const SolidCase& c : cases) {
-        SCOPED_TRACE(c.name);
+};
+
+class GearSolid : public testing::TestWithParam<SolidCase> {};
+
+TEST_P(GearSolid, ClosedValidSolidOfSectionAreaThroughTheLamellaPoints) {
+        const SolidCase& c = GetParam();
         const GearSection section = c.rimDiameter > 0 ? synthetic::ringSection(c.star, c.rimDiameter) : synthetic::toothedSection(c.star);
         const HelixTurn turn{c.rate};
         const TopoDS_Solid solid = gearSolid(section, c.facewidth, turn);
@@ -79,10 +50,19 @@ TEST(GearSolid, ClosedValidSolidOfSectionAreaThroughTheLamellaPoints) {
         EXPECT_TRUE(BRep_Tool::IsClosed(TopExp_Explorer(solid, TopAbs_SHELL).Current()));
         const double area = c.rimDiameter > 0 ? synthetic::exactRingArea(c.star, c.rimDiameter) : synthetic::exactArea(c.star);
         EXPECT_NEAR(volumeOf(solid) / (area * c.facewidth), 1, 1e-6);
+        Flanks flanks(solid);
         for (int j = 0; j <= c.lamellas; ++j)
-            EXPECT_LE(largestDistanceAtHeight(solid, section, turn, j * c.facewidth / c.lamellas, c.everyPoint), 1e-4) << "lamella " << j;
-    }
+            EXPECT_LE(largestDistanceAtHeight(flanks, section, turn, j * c.facewidth / c.lamellas, c.everyPoint), 1e-4) << "lamella " << j;
 }
+
+std::string caseName(const testing::TestParamInfo<SolidCase>& info) {
+    std::string name = info.param.name;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, GearSolid, testing::ValuesIn(kCases), caseName);
 
 } // namespace
 } // namespace gerolan

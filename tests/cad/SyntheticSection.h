@@ -1,6 +1,7 @@
-// A gear-like section whose area is known in closed form: teeth of involute flanks from the base
-// circle to the tip circle, tip and root lands on circles about the centre, radial lines between
-// the root and base circles in place of fillets.
+// A gear-like section whose area is known in closed form: teeth of involute flanks up to the tip
+// circle, tip and root lands on circles about the centre, radial lines from the root circle to
+// the flanks in place of fillets. The flanks start above the base circle, where the involute
+// is smooth.
 #pragma once
 
 #include <cmath>
@@ -21,9 +22,14 @@ struct ToothedStar {
     double pitchRadius() const { return module * teeth / 2; }
     double baseRadius() const { return pitchRadius() * std::cos(pressureAngle); }
     double tipRadius() const { return pitchRadius() + module; }
-    double rootRadius() const { return baseRadius() - module / 2; }
     // The involute's roll parameter at the tip circle.
     double tipRoll() const { return std::sqrt(std::pow(tipRadius() / baseRadius(), 2) - 1); }
+    // The flank starts a module below the pitch circle, or a little above the base circle.
+    double flankStartRadius() const {
+        return std::fmax(pitchRadius() - module, baseRadius() * std::sqrt(1 + std::pow(tipRoll() / 4, 2)));
+    }
+    double startRoll() const { return std::sqrt(std::pow(flankStartRadius() / baseRadius(), 2) - 1); }
+    double rootRadius() const { return flankStartRadius() - module / 4; }
     // Half the angle of a tooth on the base circle.
     double baseHalfAngle() const { return std::numbers::pi / (2 * teeth) + involute(std::tan(pressureAngle)); }
 
@@ -35,12 +41,12 @@ inline Point2 polar(const ToothedStar& star, double radius, double angle) {
     return {star.centre.x + radius * std::cos(angle), star.centre.y + radius * std::sin(angle)};
 }
 
-// ½·∮ r² dφ over the outline: the sectors of the lands, rb²·T³/6 for each involute.
+// ½·∮ r² dφ over the outline: the sectors of the lands, rb²·(T³ - t0³)/6 for each involute.
 inline double exactArea(const ToothedStar& star) {
     const double rf = star.rootRadius(), ra = star.tipRadius(), rb = star.baseRadius(), roll = star.tipRoll();
-    const double psi = star.baseHalfAngle();
-    const double perTooth = rf * rf * (std::numbers::pi / star.teeth - psi) + ra * ra * (psi - ToothedStar::involute(roll)) +
-                            rb * rb * roll * roll * roll / 3;
+    const double start = star.startRoll(), psi = star.baseHalfAngle();
+    const double perTooth = rf * rf * (std::numbers::pi / star.teeth - psi + ToothedStar::involute(start)) +
+                            ra * ra * (psi - ToothedStar::involute(roll)) + rb * rb * (std::pow(roll, 3) - std::pow(start, 3)) / 3;
     return perTooth * star.teeth;
 }
 
@@ -58,7 +64,8 @@ inline GearSection toothedSection(const ToothedStar& star) {
     GearSection section;
     section.centre = star.centre;
     const double rf = star.rootRadius(), ra = star.tipRadius(), rb = star.baseRadius(), roll = star.tipRoll();
-    const double psi = star.baseHalfAngle(), tipPsi = psi - ToothedStar::involute(roll);
+    const double start = star.startRoll(), psi = star.baseHalfAngle(), tipPsi = psi - ToothedStar::involute(roll);
+    const double rootPsi = psi - ToothedStar::involute(start), flankStart = star.flankStartRadius();
     const int n = star.pointsPerCurve, nf = star.pointsPerFillet;
     for (int k = 1; k <= star.teeth; ++k) {
         const double gamma = 2 * std::numbers::pi * k / star.teeth, pitch = 2 * std::numbers::pi / star.teeth;
@@ -69,17 +76,17 @@ inline GearSection toothedSection(const ToothedStar& star) {
             return [&star, from, to, angle](double s) { return polar(star, from + (to - from) * s, angle); };
         };
         auto flank = [&](double side) {  // side -1 rising, +1 falling
-            return [&star, rb, roll, psi, gamma, side](double s) {
-                const double t = roll * (side < 0 ? s : 1 - s);
+            return [&star, rb, roll, start, psi, gamma, side](double s) {
+                const double t = start + (roll - start) * (side < 0 ? s : 1 - s);
                 return polar(star, rb * std::sqrt(1 + t * t), gamma + side * (psi - ToothedStar::involute(t)));
             };
         };
-        addPiece(section, PieceKind::RootLand, k, n, arc(rf, gamma - pitch + psi, gamma - psi));
-        addPiece(section, PieceKind::Fillet, k, nf, radial(rf, rb, gamma - psi));
+        addPiece(section, PieceKind::RootLand, k, n, arc(rf, gamma - pitch + rootPsi, gamma - rootPsi));
+        addPiece(section, PieceKind::Fillet, k, nf, radial(rf, flankStart, gamma - rootPsi));
         addPiece(section, PieceKind::Involute, k, n, flank(-1));
         addPiece(section, PieceKind::TipLand, k, n, arc(ra, gamma - tipPsi, gamma + tipPsi));
         addPiece(section, PieceKind::Involute, k, n, flank(+1));
-        addPiece(section, PieceKind::Fillet, k, nf, radial(rb, rf, gamma + psi));
+        addPiece(section, PieceKind::Fillet, k, nf, radial(flankStart, rf, gamma + rootPsi));
     }
     section.pieces.back().points.back() = section.pieces.front().points.front();
     return section;
