@@ -2,7 +2,6 @@
 #include "cad/GearSolid.h"
 
 #include <BRep_Builder.hxx>
-#include <Geom2dAPI_Interpolate.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Circle.hxx>
 #include <Geom2d_Line.hxx>
@@ -15,10 +14,8 @@
 #include <Precision.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
-#include <TColStd_HArray1OfReal.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
 #include <TColgp_Array2OfPnt.hxx>
-#include <TColgp_HArray1OfPnt2d.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
@@ -32,39 +29,13 @@
 #include <stdexcept>
 
 #include "cad/HelixSpline.h"
+#include "cad/PieceCurve.h"
 
 namespace gerolan {
 
 namespace {
 
 const double kTolerance = Precision::Confusion();
-
-Handle(Geom2d_BSplineCurve) lineThrough(const Point2& a, const Point2& b) {
-    TColgp_Array1OfPnt2d poles(1, 2);
-    poles(1) = gp_Pnt2d(a.x, a.y);
-    poles(2) = gp_Pnt2d(b.x, b.y);
-    TColStd_Array1OfReal knots(1, 2);
-    knots(1) = 0;
-    knots(2) = std::hypot(b.x - a.x, b.y - a.y);
-    TColStd_Array1OfInteger multiplicities(1, 2);
-    multiplicities.Init(2);
-    return new Geom2d_BSplineCurve(poles, knots, multiplicities, 1);
-}
-
-// The B-spline through the points of one piece, its end poles the end points exactly.
-Handle(Geom2d_BSplineCurve) curveThrough(const std::vector<Point2>& points) {
-    if (points.size() < 2) throw std::invalid_argument("a piece of the section has fewer than two points");
-    if (points.size() == 2) return lineThrough(points.front(), points.back());
-    Handle(TColgp_HArray1OfPnt2d) array = new TColgp_HArray1OfPnt2d(1, static_cast<int>(points.size()));
-    for (std::size_t i = 0; i < points.size(); ++i) array->SetValue(static_cast<int>(i) + 1, gp_Pnt2d(points[i].x, points[i].y));
-    Geom2dAPI_Interpolate interpolation(array, Standard_False, kTolerance);
-    interpolation.Perform();
-    if (!interpolation.IsDone()) throw std::invalid_argument("a piece of the section repeats a point");
-    Handle(Geom2d_BSplineCurve) curve = interpolation.Curve();
-    curve->SetPole(1, gp_Pnt2d(points.front().x, points.front().y));
-    curve->SetPole(curve->NbPoles(), gp_Pnt2d(points.back().x, points.back().y));
-    return curve;
-}
 
 double signedArea(const GearSection& section) {
     double twice = 0;
@@ -89,7 +60,7 @@ std::vector<Handle(Geom2d_BSplineCurve)> outlineCurves(const GearSection& sectio
     checkClosedChain(section);
     std::vector<Handle(Geom2d_BSplineCurve)> curves;
     curves.reserve(section.pieces.size());
-    for (const OutlinePiece& piece : section.pieces) curves.push_back(curveThrough(piece.points));
+    for (const OutlinePiece& piece : section.pieces) curves.push_back(pieceCurve(piece.points));
     if (signedArea(section) < 0) {
         std::vector<Handle(Geom2d_BSplineCurve)> reversed(curves.rbegin(), curves.rend());
         for (Handle(Geom2d_BSplineCurve)& curve : reversed) curve = Handle(Geom2d_BSplineCurve)::DownCast(curve->Reversed());

@@ -66,11 +66,15 @@ Handle(TDocStd_Document) namedDocument(const std::vector<NamedSolid>& solids) {
     return document;
 }
 
-// The STEP model of the document, AP214, names kept.
+// The STEP model of the document, AP214, names kept. The edges carry their curves in space
+// only: a reader finds their curves on the faces again (they are the faces' boundaries in
+// parameter space and the curves of the end planes), and leaving them out halves the file and
+// the time to write it.
 Handle(StepData_StepModel) translated(const Handle(TDocStd_Document)& document, STEPCAFControl_Writer& writer) {
     STEPControl_Controller::Init();
     Interface_Static::SetCVal("write.step.schema", "AP214IS");
     Interface_Static::SetCVal("write.step.unit", "MM");
+    Interface_Static::SetIVal("write.surfacecurve.mode", 0);
     writer.SetNameMode(Standard_True);
     if (!writer.Transfer(document, STEPControl_AsIs)) return {};
     return writer.ChangeWriter().Model();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "cad/GearSolid.h"
+#include "cad/PieceCurve.h"
 #include "cad/SyntheticSection.h"
 #include "cad/SolidChecks.h"
 
@@ -18,6 +19,9 @@ namespace {
 
 using synthetic::ToothedStar;
 using namespace checks;
+
+// The fit of the curves and the helix of the surfaces together, far within the 1e-4 mm asked.
+constexpr double kCloseToPoints = kFitTolerance + kHelixTolerance;
 
 struct SolidCase {
     const char* name;
@@ -52,7 +56,7 @@ TEST_P(GearSolid, ClosedValidSolidOfSectionAreaThroughTheLamellaPoints) {
         EXPECT_NEAR(volumeOf(solid) / (area * c.facewidth), 1, 1e-6);
         Flanks flanks(solid);
         for (int j = 0; j <= c.lamellas; ++j)
-            EXPECT_LE(largestDistanceAtHeight(flanks, section, turn, j * c.facewidth / c.lamellas, c.everyPoint), 1e-4) << "lamella " << j;
+            EXPECT_LE(largestDistanceAtHeight(flanks, section, turn, j * c.facewidth / c.lamellas, c.everyPoint), kCloseToPoints) << "lamella " << j;
 }
 
 std::string caseName(const testing::TestParamInfo<SolidCase>& info) {

@@ -1,0 +1,21 @@
+// The smooth curve of one piece of a section through its generated points.
+#pragma once
+
+#include <Geom2d_BSplineCurve.hxx>
+
+#include <vector>
+
+#include "cad/GearSection.h"
+
+namespace gerolan {
+
+// How far a generated point may lie from the curve of its piece (mm).
+inline constexpr double kFitTolerance = 1e-8;
+
+// A B-spline through the points, its end poles the end points exactly: a line for two points;
+// for more, the fewest poles (degree 3 to 8, C2) within kFitTolerance of every point, or the
+// cubic interpolating them at their chord lengths where no such fit is found.
+// std::invalid_argument for fewer than two points or two equal neighbours.
+Handle(Geom2d_BSplineCurve) pieceCurve(const std::vector<Point2>& points);
+
+} // namespace gerolan
