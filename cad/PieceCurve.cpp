@@ -51,39 +51,46 @@ Handle(TColStd_HArray1OfReal) chordParameters(const std::vector<Point2>& points)
     return parameters;
 }
 
-// Every point within the tolerance of the curve: the nearest point searched from where the
-// chord length places it on the curve.
-bool withinTolerance(const Handle(Geom2d_BSplineCurve)& curve, const std::vector<Point2>& points, const TColStd_HArray1OfReal& chords) {
-    const Geom2dAdaptor_Curve adaptor(curve);
-    const double first = curve->FirstParameter(), scale = (curve->LastParameter() - first) / chords.Value(chords.Upper());
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const gp_Pnt2d p = pnt(points[i]);
-        const double guess = first + scale * chords.Value(static_cast<int>(i) + 1);
-        if (curve->Value(guess).Distance(p) <= kFitTolerance) continue;
+Handle(Geom2d_BSplineCurve) interpolated(const std::vector<Point2>& points, const Handle(TColStd_HArray1OfReal)& chords) {
+    Handle(TColgp_HArray1OfPnt2d) array = new TColgp_HArray1OfPnt2d(1, static_cast<int>(points.size()));
+    for (std::size_t i = 0; i < points.size(); ++i) array->SetValue(static_cast<int>(i) + 1, pnt(points[i]));
+    Geom2dAPI_Interpolate interpolation(array, chords, Standard_False, Precision::Confusion());
+    interpolation.Perform();
+    if (!interpolation.IsDone()) throw std::invalid_argument("a piece of the section cannot be interpolated");
+    return interpolation.Curve();
+}
+
+// The fit stays within the tolerance of the interpolating curve at every point and halfway
+// between neighbours: the nearest point searched from where the chord length places it.
+bool fitFollows(const Handle(Geom2d_BSplineCurve)& fit, const Geom2d_BSplineCurve& interpolation, const TColStd_HArray1OfReal& chords) {
+    const Geom2dAdaptor_Curve adaptor(fit);
+    const double first = fit->FirstParameter(), scale = (fit->LastParameter() - first) / chords.Value(chords.Upper());
+    auto follows = [&](double chord) {
+        const gp_Pnt2d p = interpolation.Value(chord);
+        const double guess = first + scale * chord;
+        if (fit->Value(guess).Distance(p) <= kFitTolerance) return true;
         Extrema_LocateExtPC2d nearest(p, adaptor, guess, Precision::PConfusion());
-        if (!nearest.IsDone() || std::sqrt(nearest.SquareDistance()) > kFitTolerance) return false;
+        return nearest.IsDone() && std::sqrt(nearest.SquareDistance()) <= kFitTolerance;
+    };
+    for (int i = chords.Lower(); i <= chords.Upper(); ++i) {
+        if (!follows(chords.Value(i))) return false;
+        if (i < chords.Upper() && !follows((chords.Value(i) + chords.Value(i + 1)) / 2)) return false;
     }
     return true;
 }
 
-Handle(Geom2d_BSplineCurve) fitted(const std::vector<Point2>& points, const Handle(TColStd_HArray1OfReal)& parameters) {
+// A fit with fewer poles than the interpolating curve that follows it, or null.
+Handle(Geom2d_BSplineCurve) fitted(const std::vector<Point2>& points, const Geom2d_BSplineCurve& interpolation,
+                                   const Handle(TColStd_HArray1OfReal)& chords) {
     TColgp_Array1OfPnt2d array(1, static_cast<int>(points.size()));
     for (std::size_t i = 0; i < points.size(); ++i) array(static_cast<int>(i) + 1) = pnt(points[i]);
     try {
         Geom2dAPI_PointsToBSpline fit(array, kLowestDegree, kHighestDegree, GeomAbs_C2, kFitTolerance);
-        if (fit.IsDone() && withinTolerance(fit.Curve(), points, *parameters)) return fit.Curve();
+        if (fit.IsDone() && fit.Curve()->NbPoles() < interpolation.NbPoles() && fitFollows(fit.Curve(), interpolation, *chords))
+            return fit.Curve();
     } catch (const Standard_Failure&) {
     }
     return {};
-}
-
-Handle(Geom2d_BSplineCurve) interpolated(const std::vector<Point2>& points, const Handle(TColStd_HArray1OfReal)& parameters) {
-    Handle(TColgp_HArray1OfPnt2d) array = new TColgp_HArray1OfPnt2d(1, static_cast<int>(points.size()));
-    for (std::size_t i = 0; i < points.size(); ++i) array->SetValue(static_cast<int>(i) + 1, pnt(points[i]));
-    Geom2dAPI_Interpolate interpolation(array, parameters, Standard_False, Precision::Confusion());
-    interpolation.Perform();
-    if (!interpolation.IsDone()) throw std::invalid_argument("a piece of the section cannot be interpolated");
-    return interpolation.Curve();
 }
 
 } // namespace
@@ -92,8 +99,9 @@ Handle(Geom2d_BSplineCurve) pieceCurve(const std::vector<Point2>& points) {
     if (points.size() < 2) throw std::invalid_argument("a piece of the section has fewer than two points");
     const Handle(TColStd_HArray1OfReal) parameters = chordParameters(points);
     if (points.size() == 2) return lineThrough(points.front(), points.back(), parameters->Value(2));
-    Handle(Geom2d_BSplineCurve) curve = fitted(points, parameters);
-    if (curve.IsNull()) curve = interpolated(points, parameters);
+    const Handle(Geom2d_BSplineCurve) interpolation = interpolated(points, parameters);
+    Handle(Geom2d_BSplineCurve) curve = fitted(points, *interpolation, parameters);
+    if (curve.IsNull()) curve = interpolation;
     curve->SetPole(1, pnt(points.front()));
     curve->SetPole(curve->NbPoles(), pnt(points.back()));
     return curve;

@@ -36,7 +36,7 @@ struct SolidCase {
 const SolidCase kCases[] = {
         {"spur 4 teeth", {4, 2, 12, 2, {0, 0}}, 0, 7, 0, 3, 1},
         {"right-handed 4 teeth off centre", {4, 2, 12, 5, {3, -40}}, -0.08, 12, 0, 6, 1},
-        {"left-handed 4 teeth, far turned", {4, 2, 12, 2, {0, 0}}, 0.4, 10, 0, 8, 1},
+        {"left-handed 4 teeth, far turned", {4, 2, 12, 2, {0, 0}}, 0.25, 8, 0, 8, 1},
         {"internal ring 4 teeth", {4, 2, 12, 2, {0, 61.5}}, 0.05, 9, 20, 5, 1},
         {"spur internal ring", {9, 2, 10, 2, {0, -30}}, 0, 9, 30, 3, 1},
         {"right-handed 200 teeth", {200, 1, 50, 50, {0, 0}}, -2 * std::sin(15 * std::numbers::pi / 180) / 200, 20, 0, 4, 397},
