@@ -1,0 +1,122 @@
+// The STEP file of the gears: one named solid per gear, AP214, written through the atomic save.
+#include "cad/StepExport.h"
+
+#include <Interface_Static.hxx>
+#include <STEPCAFControl_Writer.hxx>
+#include <STEPControl_Controller.hxx>
+#include <Standard_Failure.hxx>
+#include <StepData_Protocol.hxx>
+#include <StepData_StepModel.hxx>
+#include <StepData_StepWriter.hxx>
+#include <TDataStd_Name.hxx>
+#include <TDocStd_Document.hxx>
+#include <XCAFApp_Application.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+
+#include <array>
+#include <cstring>
+#include <ostream>
+#include <streambuf>
+
+#include "view/AtomicFile.h"
+
+namespace gerolan {
+
+namespace {
+
+// An output stream buffer that hands its bytes to a ByteSink in blocks.
+class SinkBuffer final : public std::streambuf {
+public:
+    explicit SinkBuffer(ByteSink& sink) : sink_(sink) { setp(block_.data(), block_.data() + block_.size()); }
+    SinkBuffer(const SinkBuffer&) = delete;
+    SinkBuffer& operator=(const SinkBuffer&) = delete;
+
+protected:
+    int_type overflow(int_type c) override {
+        if (!flushBlock()) return traits_type::eof();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(c);
+            pbump(1);
+        }
+        return traits_type::not_eof(c);
+    }
+    int sync() override { return flushBlock() ? 0 : -1; }
+
+private:
+    bool flushBlock() {
+        const std::size_t size = static_cast<std::size_t>(pptr() - pbase());
+        setp(block_.data(), block_.data() + block_.size());
+        return size == 0 || sink_.write(block_.data(), size);
+    }
+
+    ByteSink& sink_;
+    std::array<char, 1 << 16> block_{};
+};
+
+// An XCAF document holding each solid as a free shape with its name.
+Handle(TDocStd_Document) namedDocument(const std::vector<NamedSolid>& solids) {
+    Handle(TDocStd_Document) document;
+    XCAFApp_Application::GetApplication()->NewDocument("MDTV-XCAF", document);
+    const Handle(XCAFDoc_ShapeTool) shapes = XCAFDoc_DocumentTool::ShapeTool(document->Main());
+    for (const NamedSolid& solid : solids) {
+        const TDF_Label label = shapes->AddShape(solid.shape, Standard_False);
+        TDataStd_Name::Set(label, TCollection_ExtendedString(solid.name.c_str(), Standard_True));
+    }
+    return document;
+}
+
+// The STEP model of the document, AP214, names kept. The edges carry their curves in space
+// only: a reader finds their curves on the faces again (they are the faces' boundaries in
+// parameter space and the curves of the end planes), and leaving them out halves the file and
+// the time to write it.
+Handle(StepData_StepModel) translated(const Handle(TDocStd_Document)& document, STEPCAFControl_Writer& writer) {
+    STEPControl_Controller::Init();
+    Interface_Static::SetCVal("write.step.schema", "AP214IS");
+    Interface_Static::SetCVal("write.step.unit", "MM");
+    Interface_Static::SetIVal("write.surfacecurve.mode", 0);
+    writer.SetNameMode(Standard_True);
+    if (!writer.Transfer(document, STEPControl_AsIs)) return {};
+    return writer.ChangeWriter().Model();
+}
+
+bool printModel(const Handle(StepData_StepModel)& model, ByteSink& sink) {
+    const Handle(StepData_Protocol) protocol = Handle(StepData_Protocol)::DownCast(model->Protocol());
+    if (protocol.IsNull()) return false;
+    SinkBuffer buffer(sink);
+    std::ostream stream(&buffer);
+    StepData_StepWriter writer(model);
+    writer.SendModel(protocol);
+    const bool printed = writer.Print(stream);
+    stream.flush();
+    return printed && stream.good();
+}
+
+} // namespace
+
+bool writeStep(const std::vector<NamedSolid>& solids, ByteSink& sink) {
+    try {
+        const Handle(TDocStd_Document) document = namedDocument(solids);
+        STEPCAFControl_Writer writer;
+        const Handle(StepData_StepModel) model = translated(document, writer);
+        const bool written = !model.IsNull() && printModel(model, sink);
+        XCAFApp_Application::GetApplication()->Close(document);
+        return written;
+    } catch (const Standard_Failure&) {
+        return false;
+    }
+}
+
+StepOutcome saveStep(const std::vector<NamedSolid>& solids, const std::string& path) {
+    AtomicFile file(path);
+    if (file.state() == SaveState::Writing && writeStep(solids, file)) file.commit();
+    switch (file.state()) {
+    case SaveState::Committed: return {true, {}};
+    case SaveState::NotRegularFile: return {false, path + kStepNotARegularFile};
+    case SaveState::Failed: return {false, std::strerror(file.error())};
+    case SaveState::Writing: break;
+    }
+    return {false, kStepNotTranslated};
+}
+
+} // namespace gerolan
