@@ -4,8 +4,7 @@
 #include <cstring>
 
 #include "cad/DxfWriter.h"
-#include "cad/GearOutline.h"
-#include "cad/SectionCheck.h"
+#include "cad/PairSections.h"
 #include "view/AtomicFile.h"
 
 namespace gerolan {
@@ -19,16 +18,13 @@ DxfOutcome failed(int error) { return {DxfResult::Failed, std::strerror(error), 
 } // namespace
 
 DxfOutcome exportDxf(const GearPairState& s, const std::string& path, double rimDiameter2) {
-    if (s.inputError == 1) return refused(kNoMeshToExport);
-    const GearSection pinion = gearSection(s, 1, rimDiameter2);
-    if (const SectionProblem problem = checkSection(pinion)) return refused(problem.text);
-    const GearSection wheel = gearSection(s, 2, rimDiameter2);
-    if (const SectionProblem problem = checkSection(wheel)) return refused(problem.text);
+    const PairSections sections = pairSections(s, rimDiameter2);
+    if (!sections.refusal.empty()) return refused(sections.refusal);
 
     AtomicFile file(path);
     if (file.state() == SaveState::NotRegularFile) return refused(path + kDxfNotARegularFile);
     if (file.state() == SaveState::Failed) return failed(file.error());
-    if (writeDxf(pinion, wheel, file)) file.commit();
+    if (writeDxf(sections.pinion, sections.wheel, file)) file.commit();
     if (file.state() == SaveState::Committed) return {};
     if (file.state() == SaveState::NotRegularFile) return refused(path + kDxfNotARegularFile);
     return failed(file.error());

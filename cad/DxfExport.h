@@ -19,7 +19,6 @@ struct DxfOutcome {
     int error = 0;
 };
 
-inline constexpr const char* kNoMeshToExport = "The last entry was refused: there is no mesh to export.";
 // Shown after the path of a target that exists and is not a regular file.
 inline constexpr const char* kDxfNotARegularFile = " is not a regular file; the DXF file has not been written.";
 

@@ -2,6 +2,9 @@
 #include "cad/StepExport.h"
 
 #include <Interface_Static.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_Printer.hxx>
 #include <STEPCAFControl_Writer.hxx>
 #include <STEPControl_Controller.hxx>
 #include <Standard_Failure.hxx>
@@ -70,8 +73,17 @@ Handle(TDocStd_Document) namedDocument(const std::vector<NamedSolid>& solids) {
 // only: a reader finds their curves on the faces again (they are the faces' boundaries in
 // parameter space and the curves of the end planes), and leaving them out halves the file and
 // the time to write it.
+// The translator reports its statistics to the console; the program's own output (the command
+// line's report on stdout) must not be mixed with them, so only failures are printed.
+void quietTranslator() {
+    const Message_SequenceOfPrinters& printers = Message::DefaultMessenger()->Printers();
+    for (Message_SequenceOfPrinters::Iterator printer(printers); printer.More(); printer.Next())
+        printer.Value()->SetTraceLevel(Message_Fail);
+}
+
 Handle(StepData_StepModel) translated(const Handle(TDocStd_Document)& document, STEPCAFControl_Writer& writer) {
     STEPControl_Controller::Init();
+    quietTranslator();
     Interface_Static::SetCVal("write.step.schema", "AP214IS");
     Interface_Static::SetCVal("write.step.unit", "MM");
     Interface_Static::SetIVal("write.surfacecurve.mode", 0);

@@ -1,4 +1,4 @@
-// The menu commands of the CAD exports: "Export DXF..." and the rim diameter of an internal wheel.
+// The menu commands of the CAD exports: "Export DXF...", "Export STEP..." and the rim diameter of an internal wheel.
 #include "cad/ui/CadMenu.h"
 
 #include <QApplication>
@@ -38,15 +38,21 @@ CadMenu::CadMenu(GearPairState& state, QWidget& window, std::function<bool()> se
 
 void CadMenu::addTo(QMenu& file, QMenu& tools) {
     connect(file.addAction("Export &DXF..."), &QAction::triggered, this, &CadMenu::exportDxf);
+    connect(file.addAction("Export &STEP..."), &QAction::triggered, this, &CadMenu::exportStep);
     connect(tools.addAction("&Rim diameter..."), &QAction::triggered, this, &CadMenu::enterRimDiameter);
 }
 
-void CadMenu::exportDxf() {
+void CadMenu::exportDxf() { runExport("Export DXF", "DXF files (*.dxf)", runDxfExport); }
+void CadMenu::exportStep() { runExport("Export STEP", "STEP files (*.step *.stp)", runStepExport); }
+
+// The field being typed in is left first; a refused entry stops the command before its dialog.
+void CadMenu::runExport(const QString& caption, const QString& filter,
+                        bool (*run)(GearPairState&, const std::string&)) {
     if (!settleEntry_()) return;
-    const QString path = chooseFile("Export DXF", "DXF files (*.dxf)");
+    const QString path = chooseFile(caption, filter);
     if (path.isEmpty()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    runDxfExport(s_, path.toStdString());
+    run(s_, path.toStdString());
     QApplication::restoreOverrideCursor();
 }
 

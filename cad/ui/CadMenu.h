@@ -1,4 +1,4 @@
-// The menu commands of the CAD exports: "Export DXF..." and the rim diameter of an internal wheel.
+// The menu commands of the CAD exports: "Export DXF...", "Export STEP..." and the rim diameter of an internal wheel.
 #pragma once
 
 #include <QObject>
@@ -27,9 +27,12 @@ public:
     std::function<QString(const QString& current)> askRimDiameter;
 
     void exportDxf();
+    void exportStep();
     void enterRimDiameter();
 
 private:
+    void runExport(const QString& caption, const QString& filter, bool (*run)(GearPairState&, const std::string&));
+
     GearPairState& s_;
     QWidget& window_;
     std::function<bool()> settleEntry_;

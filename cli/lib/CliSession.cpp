@@ -146,6 +146,7 @@ int CliSession::saveData(const std::string& path) {
 }
 
 bool CliSession::exportDxf(const std::string& path) { return runDxfExport(s_, path); }
+bool CliSession::exportStep(const std::string& path) { return runStepExport(s_, path); }
 
 void CliSession::chooseForBacklashWindow(const Member& member, const std::string& value) {
     if (std::holds_alternative<BacklashMethod GearPairState::*>(member.pointer)) {

@@ -30,6 +30,8 @@ public:
     // The DXF export of both gears; false, with the reason shown as an error message, when
     // nothing was written.
     bool exportDxf(const std::string& path);
+    // The STEP export of both gears' solids, the same way.
+    bool exportStep(const std::string& path);
 
     // Where the messages of the program and of the run are written from now on.
     void writeMessagesTo(std::ostream& err);

@@ -57,6 +57,7 @@ std::string namesOf(MemberEntry first, MemberEntry last) {
 std::optional<std::string>* fileOption(Arguments& parsed, std::string_view arg) {
     if (arg == "--data") return &parsed.dataFile;
     if (arg == "--dxf") return &parsed.dxfFile;
+    if (arg == "--step") return &parsed.stepFile;
     if (arg == "--load") return &parsed.loadFile;
     if (arg == "--save-design") return &parsed.saveDesignFile;
     return nullptr;
@@ -96,7 +97,7 @@ std::optional<Arguments> parseArguments(const std::vector<std::string_view>& arg
 
 std::string usageText() {
     return "usage: gerolan-cli [--load FILE] [--set NAME=VALUE]... [--save-design FILE] [--report]\n"
-           "                  [--data FILE] [--dxf FILE]\n"
+           "                  [--data FILE] [--dxf FILE] [--step FILE]\n"
            "\n"
            "Each value is typed into its window's field and the field is left (a box is clicked),\n"
            "in the order given, with the program's checks, messages and coupled updates.\n"
@@ -119,8 +120,8 @@ std::string usageText() {
            "--report prints every member of the pair and the messages shown as one JSON object.\n"
            "--data FILE writes the tooth-contour data file of the displayed position, as the Data\n"
            "button does; its first line is FILE as given.\n"
-           "--dxf FILE writes both gears, all their teeth, as closed outlines (DXF R12), after\n"
-           "every --set.\n"
+           "--dxf FILE writes both gears, all their teeth, as closed outlines (DXF R12); --step FILE\n"
+           "writes them as solids across the facewidth (STEP AP214). Both follow every --set.\n"
            "Exit status: 0 done; 1 a data file, an export or the report could not be written; 2 a value\n"
            "was refused or the command line is malformed; 3 done, but the program showed error\n"
            "or warning messages on the way.\n";
@@ -201,6 +202,7 @@ int runCli(const std::vector<std::string_view>& args, std::ostream& out, std::os
         if (status != 0) return status;
     }
     if (parsed->dxfFile && !session.exportDxf(*parsed->dxfFile)) return kExitWriteFailed;
+    if (parsed->stepFile && !session.exportStep(*parsed->stepFile)) return kExitWriteFailed;
     if (parsed->report && !writeReport(session, out, err)) return kExitWriteFailed;
     return errorShown(session.view().messages()) ? kExitWithErrorMessages : 0;
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "cad/DxfExport.h"
+#include "cad/PairSections.h"
 #include "cad/GearOutline.h"
 #include "cad/RimDiameter.h"
 #include "cad/SectionCheck.h"

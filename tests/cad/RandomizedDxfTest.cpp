@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cad/DxfExport.h"
+#include "cad/PairSections.h"
 #include "cad/GearOutline.h"
 #include "cad/RimDiameter.h"
 #include "support/ScratchFolder.h"
