@@ -345,3 +345,18 @@ TEST(GerolanCli, DesignThatCannotBeSavedIsAFailure) {
     EXPECT_NE(usage.err.find("--load needs FILE"), std::string::npos);
     EXPECT_NE(usage.err.find("--save-design FILE"), std::string::npos) << "the usage names the options";
 }
+
+// The STEP export follows the settings and keeps the report on stdout clean of the translator's output.
+TEST(GerolanCli, StepExportBesideTheReport) {
+    const ScratchFolder folder("step");
+    const std::string file = folder.at("pair.step");
+    const CliRun r = runCli({"--set", "z1=20", "--set", "z2=30", "--set", "betaDeg=10", "--step", file, "--report"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(nlohmann::json::accept(r.out)) << r.out.substr(0, 200);
+    EXPECT_EQ(fileContents(file).rfind("ISO-10303-21;", 0), 0u);
+    const CliRun crossing = runCli({"--set", "z1=6", "--set", "x1=-0.8", "--step", folder.at("crossing.step")});
+    EXPECT_EQ(crossing.status, 1);
+    EXPECT_NE(crossing.err.find("  Error !: pinion: the outline crosses itself"), std::string::npos) << crossing.err;
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"pair.step"});
+}

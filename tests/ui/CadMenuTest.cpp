@@ -46,6 +46,19 @@ TEST_F(CadMenuTest, ExportTakesTheValueBeingTypedFirst) {
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(CadMenuTest, StepExportWritesBothSolids) {
+    QAction* exportStep = action("&File", "Export &STEP...");
+    ASSERT_NE(exportStep, nullptr);
+    enter(19, "1");
+    exportStep->trigger();
+    EXPECT_EQ(filters, std::vector<std::string>{"STEP files (*.step *.stp)"});
+    const std::string text = fileContents(path);
+    EXPECT_EQ(text.rfind("ISO-10303-21;", 0), 0u);
+    EXPECT_NE(text.find("'Pinion'"), std::string::npos);
+    EXPECT_NE(text.find("'Wheel'"), std::string::npos);
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(CadMenuTest, ARefusedEntryStopsTheExportBeforeItsDialog) {
     typeInto(1, "0");
     action("&File", "Export &DXF...")->trigger();
