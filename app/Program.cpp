@@ -9,7 +9,7 @@
 #include "app/GerolanApplication.h"
 #include "app/MainFrame.h"
 #include "analysis/ui/ResultsWindow.h"
-#include "cad/ui/CadMenu.h"
+#include "app/ExportMenu.h"
 #include "profile/ui/Fellow.h"
 #include "tools/ui/HelpFileViewer.h"
 #include "tools/ui/Nastroj.h"
@@ -95,8 +95,8 @@ void Program::wire() {
     backlash->showHelp = [this] { backlashHelp->showAndRaise(); };
     startPosition->showMeshingParameters = [this] { showAndRaise(meshingParameters.get()); };
     tools->openHelp = [this](const char* file, int context) { return helpViewer->open(file, context); };
-    cadMenu = std::make_unique<CadMenu>(state, *mainFrame, [this] { return mainWindow->settleActiveField(); });
-    cadMenu->addTo(*mainFrame->fileMenu(), *mainFrame->toolsMenu());
+    exportMenu = std::make_unique<ExportMenu>(state, *mainFrame, [this] { return mainWindow->settleActiveField(); });
+    exportMenu->addTo(*mainFrame->fileMenu(), *mainFrame->toolsMenu());
     results = std::make_unique<ResultsWindow>(state);
     QObject::connect(mainFrame->viewMenu()->addAction("&Results"), &QAction::triggered, results.get(),
             [this] { showAndRaise(results.get()); });

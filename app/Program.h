@@ -19,7 +19,7 @@ class TForm7;
 class TNastrojDlg;
 class HelpFileViewer;
 class MainFrame;
-class CadMenu;
+class ExportMenu;
 class ResultsWindow;
 
 class Program {
@@ -46,7 +46,7 @@ public:
     std::unique_ptr<TForm7> backlashHelp;
     std::unique_ptr<TNastrojDlg> tools;
     std::unique_ptr<HelpFileViewer> helpViewer;
-    std::unique_ptr<CadMenu> cadMenu;
+    std::unique_ptr<ExportMenu> exportMenu;
     std::unique_ptr<ResultsWindow> results;
 
 private:

@@ -11,6 +11,7 @@
 #include "cli/lib/SettingValue.h"
 #include "design/DesignOpen.h"
 #include "design/DesignStorage.h"
+#include "report/ui/PdfReport.h"
 
 namespace gerolan {
 
@@ -58,6 +59,7 @@ std::optional<std::string>* fileOption(Arguments& parsed, std::string_view arg) 
     if (arg == "--data") return &parsed.dataFile;
     if (arg == "--dxf") return &parsed.dxfFile;
     if (arg == "--step") return &parsed.stepFile;
+    if (arg == "--pdf") return &parsed.pdfFile;
     if (arg == "--load") return &parsed.loadFile;
     if (arg == "--save-design") return &parsed.saveDesignFile;
     return nullptr;
@@ -98,6 +100,7 @@ std::optional<Arguments> parseArguments(const std::vector<std::string_view>& arg
 std::string usageText() {
     return "usage: gerolan-cli [--load FILE] [--set NAME=VALUE]... [--save-design FILE] [--report]\n"
            "                  [--data FILE] [--dxf FILE] [--step FILE]\n"
+           "                   [--pdf FILE]\n"
            "\n"
            "Each value is typed into its window's field and the field is left (a box is clicked),\n"
            "in the order given, with the program's checks, messages and coupled updates.\n"
@@ -122,6 +125,8 @@ std::string usageText() {
            "button does; its first line is FILE as given.\n"
            "--dxf FILE writes both gears, all their teeth, as closed outlines (DXF R12); --step FILE\n"
            "writes them as solids across the facewidth (STEP AP214). Both follow every --set.\n"
+           "--pdf FILE writes the printable report (A4): the inputs, the results, the messages of\n"
+           "the recompute and the mesh picture.\n"
            "Exit status: 0 done; 1 a data file, an export or the report could not be written; 2 a value\n"
            "was refused or the command line is malformed; 3 done, but the program showed error\n"
            "or warning messages on the way.\n";
@@ -171,6 +176,14 @@ bool saveDesignOf(const CliSession& session, const std::string& path, std::ostre
     return false;
 }
 
+// The printable report; false, with its reason as an error message, when it was not written.
+bool writePdf(const GearPairState& s, const std::string& path, std::ostream& err) {
+    const std::string reason = savePdfReport(s, path);
+    if (reason.empty()) return true;
+    err << kErrorCaption << ": " << reason << '\n';
+    return false;
+}
+
 } // namespace
 
 int runCli(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err) {
@@ -203,6 +216,7 @@ int runCli(const std::vector<std::string_view>& args, std::ostream& out, std::os
     }
     if (parsed->dxfFile && !session.exportDxf(*parsed->dxfFile)) return kExitWriteFailed;
     if (parsed->stepFile && !session.exportStep(*parsed->stepFile)) return kExitWriteFailed;
+    if (parsed->pdfFile && !writePdf(session.state(), *parsed->pdfFile, err)) return kExitWriteFailed;
     if (parsed->report && !writeReport(session, out, err)) return kExitWriteFailed;
     return errorShown(session.view().messages()) ? kExitWithErrorMessages : 0;
 }

@@ -360,3 +360,14 @@ TEST(GerolanCli, StepExportBesideTheReport) {
     EXPECT_NE(crossing.err.find("  Error !: pinion: the outline crosses itself"), std::string::npos) << crossing.err;
     EXPECT_EQ(folder.names(), std::vector<std::string>{"pair.step"});
 }
+
+TEST(GerolanCli, PdfReportAfterTheSettings) {
+    const ScratchFolder folder("pdf");
+    const CliRun r = runCli({"--set", "z2=-60", "--pdf", folder.at("pair.pdf")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "") << "nothing but the program's own messages on stderr";
+    EXPECT_EQ(fileContents(folder.at("pair.pdf")).rfind("%PDF", 0), 0u);
+    const CliRun failed = runCli({"--pdf", folder.at("none/pair.pdf")});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_NE(failed.err.find("  Error !: No such file or directory"), std::string::npos) << failed.err;
+}

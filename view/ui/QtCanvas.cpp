@@ -1,4 +1,5 @@
-// The mesh picture's canvas on an off-screen QImage, drawn with QPainter and no antialiasing.
+// The mesh picture's canvas on an off-screen QImage or an area of another painter's device (a PDF
+// page), drawn with QPainter and no antialiasing.
 #include "view/ui/QtCanvas.h"
 
 #include <QPainterPath>
@@ -6,14 +7,19 @@
 
 namespace gerolan {
 
-QtCanvas::QtCanvas(QImage& image) : image_(image), painter_(&image) {
+QtCanvas::QtCanvas(QImage& image) : own_(std::in_place, &image), painter_(*own_), area_(image.rect()) { setUp(); }
+
+QtCanvas::QtCanvas(QPainter& painter, QRect area) : painter_(painter), area_(area) { setUp(); }
+
+void QtCanvas::setUp() {
+    removeClip();
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setBrush(Qt::NoBrush);
     pen_ = QPen(Qt::white, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     applyPen();
 }
 
-void QtCanvas::clear() { painter_.fillRect(image_.rect(), Qt::black); }
+void QtCanvas::clear() { painter_.fillRect(area_, Qt::black); }
 
 void QtCanvas::setPenColor(Rgb color) {
     pen_.setColor(QColor(color.r, color.g, color.b));
@@ -55,10 +61,15 @@ void QtCanvas::setClipPolygon(const PixelPoint* points, int count) {
     path.setFillRule(Qt::WindingFill);
     path.addPolygon(polygon);
     path.closeSubpath();
-    painter_.setClipPath(path);
+    removeClip();
+    painter_.setClipPath(path, own_ ? Qt::ReplaceClip : Qt::IntersectClip);
 }
 
-void QtCanvas::removeClip() { painter_.setClipping(false); }
+// On another painter's device the picture never draws beyond its area.
+void QtCanvas::removeClip() {
+    if (own_) painter_.setClipping(false);
+    else painter_.setClipRect(area_);
+}
 
 void QtCanvas::applyPen() { painter_.setPen(pen_); }
 

@@ -1,9 +1,12 @@
-// The mesh picture's canvas on an off-screen QImage, drawn with QPainter and no antialiasing.
+// The mesh picture's canvas on an off-screen QImage or an area of another painter's device (a PDF
+// page), drawn with QPainter and no antialiasing.
 #pragma once
 
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QRect>
+#include <optional>
 
 #include "view/Canvas.h"
 
@@ -12,6 +15,8 @@ namespace gerolan {
 class QtCanvas final : public Canvas {
 public:
     explicit QtCanvas(QImage& image);
+    // The picture's pixels are the painter's coordinates; `area` is the picture's whole extent.
+    QtCanvas(QPainter& painter, QRect area);
 
     void clear() override;
     void setPenColor(Rgb color) override;
@@ -25,8 +30,11 @@ public:
 private:
     void applyPen();
 
-    QImage& image_;
-    QPainter painter_;
+    void setUp();
+
+    std::optional<QPainter> own_;
+    QPainter& painter_;
+    QRect area_;
     QPen pen_;
 };
 

@@ -1,4 +1,5 @@
-// The menu commands of the CAD exports: "Export DXF...", "Export STEP..." and the rim diameter of an internal wheel.
+// The menu commands of the exports: "Export DXF...", "Export STEP...", "Report (PDF)..." and the rim
+// diameter of an internal wheel.
 #pragma once
 
 #include <QObject>
@@ -11,12 +12,12 @@ class QWidget;
 
 namespace gerolan {
 
-class CadMenu final : public QObject {
+class ExportMenu final : public QObject {
     Q_OBJECT
 public:
     // `settleEntry` leaves the field being typed in, as a command button does, and tells whether
     // the pair then stands accepted; a command runs only then.
-    CadMenu(GearPairState& state, QWidget& window, std::function<bool()> settleEntry);
+    ExportMenu(GearPairState& state, QWidget& window, std::function<bool()> settleEntry);
 
     // The export commands go to the File menu, the rim diameter to the Tools menu.
     void addTo(QMenu& file, QMenu& tools);
@@ -28,6 +29,7 @@ public:
 
     void exportDxf();
     void exportStep();
+    void exportReport();
     void enterRimDiameter();
 
 private:

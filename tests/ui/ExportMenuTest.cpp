@@ -4,18 +4,18 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "cad/ui/CadMenu.h"
+#include "app/ExportMenu.h"
 #include "support/ScratchFolder.h"
 #include "ui/MainWindowFixture.h"
 
 namespace gerolan {
 namespace {
 
-class CadMenuTest : public MainWindowTest {
+class ExportMenuTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        program->cadMenu->chooseFile = [this](const QString&, const QString& filter) {
+        program->exportMenu->chooseFile = [this](const QString&, const QString& filter) {
             filters.push_back(filter.toStdString());
             return QString::fromStdString(path);
         };
@@ -34,7 +34,7 @@ protected:
     std::vector<std::string> filters;
 };
 
-TEST_F(CadMenuTest, ExportTakesTheValueBeingTypedFirst) {
+TEST_F(ExportMenuTest, ExportTakesTheValueBeingTypedFirst) {
     QAction* exportDxf = action("&File", "Export &DXF...");
     ASSERT_NE(exportDxf, nullptr);
     typeInto(1, "30");
@@ -46,7 +46,7 @@ TEST_F(CadMenuTest, ExportTakesTheValueBeingTypedFirst) {
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(CadMenuTest, StepExportWritesBothSolids) {
+TEST_F(ExportMenuTest, StepExportWritesBothSolids) {
     QAction* exportStep = action("&File", "Export &STEP...");
     ASSERT_NE(exportStep, nullptr);
     enter(19, "1");
@@ -59,7 +59,7 @@ TEST_F(CadMenuTest, StepExportWritesBothSolids) {
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(CadMenuTest, ARefusedEntryStopsTheExportBeforeItsDialog) {
+TEST_F(ExportMenuTest, ARefusedEntryStopsTheExportBeforeItsDialog) {
     typeInto(1, "0");
     action("&File", "Export &DXF...")->trigger();
     ASSERT_EQ(messages.size(), 1u);
@@ -71,12 +71,12 @@ TEST_F(CadMenuTest, ARefusedEntryStopsTheExportBeforeItsDialog) {
     EXPECT_EQ(fileContents(path), "");
 }
 
-TEST_F(CadMenuTest, RimDiameterIsEnteredFromTheToolsMenu) {
+TEST_F(ExportMenuTest, RimDiameterIsEnteredFromTheToolsMenu) {
     QAction* rim = action("&Tools", "&Rim diameter...");
     ASSERT_NE(rim, nullptr);
     std::vector<std::string> shown;
     QString typed = "300";
-    program->cadMenu->askRimDiameter = [&](const QString& current) {
+    program->exportMenu->askRimDiameter = [&](const QString& current) {
         shown.push_back(current.toStdString());
         return typed;
     };

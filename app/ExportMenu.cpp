@@ -1,5 +1,6 @@
-// The menu commands of the CAD exports: "Export DXF...", "Export STEP..." and the rim diameter of an internal wheel.
-#include "cad/ui/CadMenu.h"
+// The menu commands of the exports: "Export DXF...", "Export STEP...", "Report (PDF)..." and the rim
+// diameter of an internal wheel.
+#include "app/ExportMenu.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -9,6 +10,7 @@
 
 #include "cad/CadCommands.h"
 #include "cad/RimDiameter.h"
+#include "report/ui/PdfReport.h"
 #include "core/Global.h"
 
 namespace gerolan {
@@ -22,7 +24,7 @@ QString rimDiameterText(const GearPairState& s) {
 
 } // namespace
 
-CadMenu::CadMenu(GearPairState& state, QWidget& window, std::function<bool()> settleEntry)
+ExportMenu::ExportMenu(GearPairState& state, QWidget& window, std::function<bool()> settleEntry)
     : s_(state), window_(window), settleEntry_(std::move(settleEntry)) {
     chooseFile = [this](const QString& caption, const QString& filter) {
         return QFileDialog::getSaveFileName(&window_, caption, QString(), filter);
@@ -36,17 +38,19 @@ CadMenu::CadMenu(GearPairState& state, QWidget& window, std::function<bool()> se
     };
 }
 
-void CadMenu::addTo(QMenu& file, QMenu& tools) {
-    connect(file.addAction("Export &DXF..."), &QAction::triggered, this, &CadMenu::exportDxf);
-    connect(file.addAction("Export &STEP..."), &QAction::triggered, this, &CadMenu::exportStep);
-    connect(tools.addAction("&Rim diameter..."), &QAction::triggered, this, &CadMenu::enterRimDiameter);
+void ExportMenu::addTo(QMenu& file, QMenu& tools) {
+    connect(file.addAction("Export &DXF..."), &QAction::triggered, this, &ExportMenu::exportDxf);
+    connect(file.addAction("Export &STEP..."), &QAction::triggered, this, &ExportMenu::exportStep);
+    connect(file.addAction("&Report (PDF)..."), &QAction::triggered, this, &ExportMenu::exportReport);
+    connect(tools.addAction("&Rim diameter..."), &QAction::triggered, this, &ExportMenu::enterRimDiameter);
 }
 
-void CadMenu::exportDxf() { runExport("Export DXF", "DXF files (*.dxf)", runDxfExport); }
-void CadMenu::exportStep() { runExport("Export STEP", "STEP files (*.step *.stp)", runStepExport); }
+void ExportMenu::exportDxf() { runExport("Export DXF", "DXF files (*.dxf)", runDxfExport); }
+void ExportMenu::exportStep() { runExport("Export STEP", "STEP files (*.step *.stp)", runStepExport); }
+void ExportMenu::exportReport() { runExport("Report", "PDF files (*.pdf)", runPdfReport); }
 
 // The field being typed in is left first; a refused entry stops the command before its dialog.
-void CadMenu::runExport(const QString& caption, const QString& filter,
+void ExportMenu::runExport(const QString& caption, const QString& filter,
                         bool (*run)(GearPairState&, const std::string&)) {
     if (!settleEntry_()) return;
     const QString path = chooseFile(caption, filter);
@@ -56,7 +60,7 @@ void CadMenu::runExport(const QString& caption, const QString& filter,
     QApplication::restoreOverrideCursor();
 }
 
-void CadMenu::enterRimDiameter() {
+void ExportMenu::enterRimDiameter() {
     const QString text = askRimDiameter(rimDiameterText(s_));
     if (!text.isEmpty()) rimDiameterEntry(s_, text.toStdString());
 }

@@ -1,0 +1,55 @@
+// The printable report's content: the inputs by window, the results, and the messages a recompute of the pair shows.
+#include <gtest/gtest.h>
+
+#include "cli/lib/CliSession.h"
+#include "report/ReportContent.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace gerolan {
+namespace {
+
+// A pair typed in as a user would, its messages kept apart.
+struct TypedPair {
+    std::ostringstream err;
+    CliSession session{err};
+    explicit TypedPair(std::initializer_list<std::pair<const char*, const char*>> entries) {
+        for (const auto& [name, value] : entries) EXPECT_TRUE(session.apply(*findMember(name), value)) << name;
+        EXPECT_TRUE(session.finish());
+    }
+};
+
+std::vector<std::string> windowsOf(const ReportContent& content) {
+    std::vector<std::string> windows;
+    for (const InputGroup& group : content.inputs) windows.push_back(group.window);
+    return windows;
+}
+
+TEST(ReportContent, InputsOfEveryWindowInTheirGroups) {
+    const TypedPair pair({{"z1", "17"}, {"z2", "-60"}, {"x0", "0.2"}});
+    const ReportContent content = reportContent(pair.session.state());
+    EXPECT_EQ(windowsOf(content),
+              (std::vector<std::string>{"Main window", "Tools", "Fellow cutter", "Backlash",
+                                        "Starting position and space task", "Exports and inspection"}));
+    const auto& main = content.inputs.front().values;
+    EXPECT_NE(std::find(main.begin(), main.end(), std::pair<std::string, std::string>{"z1", "17"}), main.end());
+    const auto& cutter = content.inputs[2].values;
+    EXPECT_NE(std::find(cutter.begin(), cutter.end(), std::pair<std::string, std::string>{"x0", "0.2"}), cutter.end());
+    EXPECT_FALSE(content.results.empty());
+}
+
+TEST(ReportContent, MessagesOfTheRecomputeLeaveThePairAsItWas) {
+    const TypedPair pair({{"alfanDeg", "90"}});
+    const GearPairState before = pair.session.state();
+    const std::size_t shown = pair.session.view().messages().size();
+    const ReportContent content = reportContent(pair.session.state());
+    ASSERT_FALSE(content.messages.empty());
+    EXPECT_EQ(content.messages.front(), (std::pair<std::string, std::string>{"  Error !", "Impossible gearing parameters"}));
+    EXPECT_EQ(pair.session.state().epsAlpha, before.epsAlpha);
+    EXPECT_EQ(pair.session.view().messages().size(), shown) << "the program's own view shows nothing";
+    EXPECT_TRUE(reportContent(TypedPair({}).session.state()).messages.empty()) << "the start pair is sound";
+}
+
+} // namespace
+} // namespace gerolan
