@@ -14,6 +14,9 @@ GerolanApplication::GerolanApplication(int& argc, char** argv) : QApplication(ar
     QFont::insertSubstitution("Arial", "Liberation Sans");
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     QFont::insertSubstitution("Courier", "Liberation Mono");
+    // Where the settings of the program (the recent designs) are kept.
+    setOrganizationName("Gerolan");
+    setApplicationName("Gerolan");
 }
 
 namespace {

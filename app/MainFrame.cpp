@@ -1,6 +1,7 @@
 // The main window's frame: the menu bar of the added commands above the main window's client area.
 #include "app/MainFrame.h"
 
+#include <QCloseEvent>
 #include <QMenuBar>
 
 #include "view/ui/SHORA.h"
@@ -17,5 +18,13 @@ MainFrame::MainFrame(TForm1& client) {
 }
 
 MainFrame::~MainFrame() = default;
+
+void MainFrame::closeEvent(QCloseEvent* event) {
+    if (closeAllowed && !closeAllowed()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
 
 } // namespace gerolan

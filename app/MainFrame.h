@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 
 class QMenu;
 
@@ -19,8 +20,13 @@ public:
     ~MainFrame() override;
 
     QMenu* fileMenu() const { return fileMenu_; }
+    // Asked before the window closes by its title bar; false keeps it open.
+    std::function<bool()> closeAllowed;
     QMenu* viewMenu() const { return viewMenu_; }
     QMenu* toolsMenu() const { return toolsMenu_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QMenu* fileMenu_;

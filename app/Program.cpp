@@ -7,8 +7,10 @@
 #include <QTimer>
 
 #include "app/GerolanApplication.h"
+#include "app/DesignMenu.h"
 #include "app/MainFrame.h"
 #include "analysis/ui/ResultsWindow.h"
+#include "core/PairDisplay.h"
 #include "app/ExportMenu.h"
 #include "profile/ui/Fellow.h"
 #include "tools/ui/HelpFileViewer.h"
@@ -41,10 +43,11 @@ Program::Program(GerolanApplication& app) {
     // In its frame before its creation handler, which gives a field the focus.
     mainFrame = std::make_unique<MainFrame>(*mainWindow);
     view.registerWindow(Window::Main, mainWindow.get());
-    // Every recompute redraws the picture; the results follow it.
+    // Every recompute redraws the picture; the results and the title's mark of changes follow it.
     view.setMeshRepaint([this] {
         mainWindow->paintBox()->update();
         if (results) results->refresh();
+        if (designMenu) designMenu->updateTitle();
     });
     view.setFocusHandler([this](QWidget* target) { mainWindow->moveFocusFromModel(target); });
     mainWindow->FormCreate();
@@ -83,6 +86,15 @@ void Program::showMainWindow() {
     QTimer::singleShot(0, mainFrame.get(), [this] { mainFrame->activateWindow(); });
 }
 
+void Program::adoptPair(const GearPairState& opened) {
+    const std::uint8_t angleForm = state.dmsMode;
+    state = opened;
+    state.view = &view;
+    state.dmsMode = angleForm;
+    showWholePair(state);
+    if (startPosition->isVisible()) startPosition->hide();
+}
+
 void Program::wire() {
     mainWindow->showDrawingHelp = [this] { drawingHelp->showAndRaise(); };
     mainWindow->showStartPosition = [this] { showAndRaise(startPosition.get()); };
@@ -95,6 +107,13 @@ void Program::wire() {
     backlash->showHelp = [this] { backlashHelp->showAndRaise(); };
     startPosition->showMeshingParameters = [this] { showAndRaise(meshingParameters.get()); };
     tools->openHelp = [this](const char* file, int context) { return helpViewer->open(file, context); };
+    designMenu = std::make_unique<DesignMenu>(state, *mainFrame, [this](const GearPairState& opened) { adoptPair(opened); },
+                                              [this] { return mainWindow->settleActiveField(); });
+    designMenu->addTo(*mainFrame->fileMenu());
+    mainWindow->endProgram = [this] {
+        if (designMenu->unsavedChangesMayGo()) QCoreApplication::quit();
+    };
+    mainFrame->closeAllowed = [this] { return designMenu->unsavedChangesMayGo(); };
     exportMenu = std::make_unique<ExportMenu>(state, *mainFrame, [this] { return mainWindow->settleActiveField(); });
     exportMenu->addTo(*mainFrame->fileMenu(), *mainFrame->toolsMenu());
     results = std::make_unique<ResultsWindow>(state);

@@ -21,6 +21,7 @@ class HelpFileViewer;
 class MainFrame;
 class ExportMenu;
 class ResultsWindow;
+class DesignMenu;
 
 class Program {
 public:
@@ -48,6 +49,11 @@ public:
     std::unique_ptr<HelpFileViewer> helpViewer;
     std::unique_ptr<ExportMenu> exportMenu;
     std::unique_ptr<ResultsWindow> results;
+    std::unique_ptr<DesignMenu> designMenu;
+
+    // Puts a pair opened from a design file (or a new one) in place of the one in use: every
+    // window shows it, the angles in the form the main window has chosen.
+    void adoptPair(const GearPairState& opened);
 
 private:
     void wire();

@@ -33,12 +33,13 @@ std::string workingAngleLabel(GearPairState& s) {
     return dmsWorkingAngleText(s);
 }
 
+
+} // namespace
+
 void showCentreDistanceAndAngle(GearPairState& s) {
     s.view->setText(Window::Main, "Label39", "a   = " + fixed(s.aUsed, 4, 6) + " [mm]");
     s.view->setText(Window::Main, "Label45", workingAngleLabel(s));
 }
-
-} // namespace
 
 void updateContactRatio(GearPairState& s) {
     computeContactRatio(s);

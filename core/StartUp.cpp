@@ -20,7 +20,16 @@ std::string plainNumber(double value) {
     return ec == std::errc() ? std::string(buffer, end) : fixed(value, 4);
 }
 
-void showStartFieldTexts(GearPairState& s) {
+
+void showStartLabels(GearPairState& s) {
+    s.view->setText(Window::Main, "Label39", "a = " + fixed(s.a, 4, 6) + " [mm]");
+    s.view->setText(Window::Main, "Label45", "= " + fixed(s.alfawtUsed * 180 / kPi, 4, 6) + " [°]");
+    s.view->setText(Window::Main, "Label49", "= " + fixed(s.epsAlpha, 4));
+}
+
+} // namespace
+
+void showFieldTexts(GearPairState& s) {
     const std::string texts[22] = {
         "",
         plainNumber(s.z1),
@@ -47,14 +56,6 @@ void showStartFieldTexts(GearPairState& s) {
     };
     for (int field = 1; field <= 21; ++field) s.view->setText(Window::Main, fieldControlName(field), texts[field]);
 }
-
-void showStartLabels(GearPairState& s) {
-    s.view->setText(Window::Main, "Label39", "a = " + fixed(s.a, 4, 6) + " [mm]");
-    s.view->setText(Window::Main, "Label45", "= " + fixed(s.alfawtUsed * 180 / kPi, 4, 6) + " [°]");
-    s.view->setText(Window::Main, "Label49", "= " + fixed(s.epsAlpha, 4));
-}
-
-} // namespace
 
 void setMainWindowStartValues(GearPairState& s) {
     s.z1 = 25;
@@ -106,7 +107,7 @@ void createMainWindow(GearPairState& s) {
     resetView(s);
     s.activeField = 19;
     s.view->setFocus(Window::Main, fieldControlName(19));
-    showStartFieldTexts(s);
+    showFieldTexts(s);
     showStartLabels(s);
     s.view->setVisible(Window::Main, "Button6", false);
     s.view->setVisible(Window::Main, "Shape1", false);

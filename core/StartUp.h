@@ -12,6 +12,9 @@ inline constexpr const char* kEditionLine = "Gerolan  Version 2.0 - geometry of 
 // before its first recompute.
 void setMainWindowStartValues(GearPairState& s);
 
+// The 21 fields' texts for the pair as it stands (angles in the window's angle form).
+void showFieldTexts(GearPairState& s);
+
 // Main-window start values, recompute, contact ratio, home view, field texts and labels.
 void createMainWindow(GearPairState& s);
 

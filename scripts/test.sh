@@ -7,4 +7,6 @@ build=build type=Release flags=""
 if [ "${1:-}" = "--sanitize" ]; then build=build-sanitize type=Debug flags="-DGEROLAN_SANITIZE=ON -DGEROLAN_BENCH=OFF"; fi
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=$type $flags
 cmake --build "$build" -j "$(nproc)"
+# What OpenCASCADE never frees of its own is not reported as a leak of the program's.
+LSAN_OPTIONS="suppressions=$(pwd)/tests/opencascade-leaks.supp" \
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

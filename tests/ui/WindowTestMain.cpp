@@ -1,11 +1,15 @@
 // Runs the window tests inside one QApplication on the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <QStandardPaths>
+
 #include "app/GerolanApplication.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     gerolan::GerolanApplication app(argc, argv);
+    // The settings the tests write go to a folder of their own, not the user's.
+    QStandardPaths::setTestModeEnabled(true);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,92 @@
+// The design commands of the File menu: saved and opened designs, the title's mark of changes,
+// the question before unsaved changes go, and a refused design that changes nothing.
+#include <QLineEdit>
+
+#include "app/DesignMenu.h"
+#include "support/ScratchFolder.h"
+#include "ui/MainWindowFixture.h"
+
+namespace gerolan {
+namespace {
+
+class DesignMenuTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        menu().chooseDesignToSave = [this] { return QString::fromStdString(saveAt); };
+        menu().chooseDesignToOpen = [this] { return QString::fromStdString(openAt); };
+        menu().askAboutUnsavedChanges = [this] {
+            ++questions;
+            return answer;
+        };
+    }
+    DesignMenu& menu() { return *program->designMenu; }
+
+    ScratchFolder folder{"design_menu"};
+    std::string saveAt = folder.at("pair.json");
+    std::string openAt = saveAt;
+    DesignMenu::Unsaved answer = DesignMenu::Unsaved::Cancel;
+    int questions = 0;
+};
+
+TEST_F(DesignMenuTest, SavedDesignIsNamedAndChangesAreMarked) {
+    EXPECT_FALSE(frame().isWindowModified());
+    enter(1, "17");
+    EXPECT_TRUE(frame().isWindowModified());
+    ASSERT_TRUE(menu().saveDesignAs());
+    EXPECT_FALSE(frame().isWindowModified());
+    EXPECT_TRUE(frame().windowTitle().contains("pair.json")) << frame().windowTitle().toStdString();
+    EXPECT_EQ(fileContents(saveAt).find("\"z1\": 17"), fileContents(saveAt).find("\"z1\""));
+    EXPECT_EQ(menu().recentDesigns().value(0).toStdString(), saveAt);
+    enter(2, "50");
+    EXPECT_TRUE(frame().isWindowModified());
+    ASSERT_TRUE(menu().saveDesign());
+    EXPECT_FALSE(frame().isWindowModified());
+}
+
+TEST_F(DesignMenuTest, OpeningBringsThePairBackIntoEveryField) {
+    enter(1, "17");
+    enter(6, "12.5");
+    ASSERT_TRUE(menu().saveDesignAs());
+    const double a = state().a;
+    enter(1, "30");
+    answer = DesignMenu::Unsaved::Discard;
+    menu().openDesign();
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(state().z1, 17);
+    EXPECT_EQ(state().a, a);
+    EXPECT_EQ(fieldText(1), "17");
+    EXPECT_EQ(fieldText(6), "12.5000°");
+    EXPECT_FALSE(frame().isWindowModified());
+    EXPECT_EQ(state().view, &program->view) << "the opened pair speaks through the program's windows";
+}
+
+TEST_F(DesignMenuTest, ARefusedDesignChangesNothing) {
+    putFile(openAt, R"({"format": "gerolan-design", "version": 1, "entries": {"z1": 2}})");
+    enter(1, "30");
+    answer = DesignMenu::Unsaved::Discard;
+    menu().openDesign();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].first, "  Error !");
+    EXPECT_EQ(state().z1, 30);
+    EXPECT_EQ(fieldText(1), "30");
+}
+
+TEST_F(DesignMenuTest, UnsavedChangesAreAskedAboutBeforeTheyGo) {
+    enter(1, "30");
+    answer = DesignMenu::Unsaved::Cancel;
+    menu().newDesign();
+    EXPECT_EQ(state().z1, 30) << "Cancel keeps the pair";
+    frame().close();
+    EXPECT_TRUE(frame().isVisible()) << "Cancel keeps the window open";
+    answer = DesignMenu::Unsaved::Discard;
+    menu().newDesign();
+    EXPECT_EQ(state().z1, 25);
+    EXPECT_EQ(fieldText(1), "25");
+    EXPECT_EQ(questions, 3);
+    menu().newDesign();
+    EXPECT_EQ(questions, 3) << "nothing to lose, nothing asked";
+}
+
+} // namespace
+} // namespace gerolan
