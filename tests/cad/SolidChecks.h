@@ -26,11 +26,12 @@
 
 namespace gerolan::checks {
 
-// The volume by adaptive Gauss-Kronrod integration over the faces (on these solids some 1e-9
-// relative of the exact value; the fixed-order integration is off by some 1e-5).
+// The volume by adaptive Gauss-Kronrod integration over the faces to 1e-8 relative (on the
+// flanks of a helical gear an integration to 1e-6 is off by 1e-6 itself; the fixed-order
+// integration by some 1e-5).
 inline double volumeOf(const TopoDS_Shape& shape) {
     GProp_GProps properties;
-    BRepGProp::VolumePropertiesGK(shape, properties, 1e-6, Standard_True);
+    BRepGProp::VolumePropertiesGK(shape, properties, 1e-8, Standard_True);
     return properties.Mass();
 }
 

@@ -4,12 +4,6 @@
 
 #include <BRepCheck_Analyzer.hxx>
 #include <BRep_Tool.hxx>
-#include <STEPCAFControl_Reader.hxx>
-#include <TDataStd_Name.hxx>
-#include <TDocStd_Document.hxx>
-#include <XCAFApp_Application.hxx>
-#include <XCAFDoc_DocumentTool.hxx>
-#include <XCAFDoc_ShapeTool.hxx>
 
 #include <unistd.h>
 
@@ -23,34 +17,15 @@
 #include "cad/GearSolid.h"
 #include "cad/SolidChecks.h"
 #include "cad/StepExport.h"
+#include "cad/StepReadBack.h"
 #include "cad/SyntheticSection.h"
 
 namespace gerolan {
 namespace {
 
 using namespace checks;
+using steptest::readNamedShapes;
 using synthetic::ToothedStar;
-
-// The free shapes of a STEP file by their names.
-std::map<std::string, TopoDS_Shape> readNamedShapes(const std::string& path) {
-    STEPCAFControl_Reader reader;
-    reader.SetNameMode(Standard_True);
-    EXPECT_EQ(reader.ReadFile(path.c_str()), IFSelect_RetDone);
-    Handle(TDocStd_Document) document;
-    XCAFApp_Application::GetApplication()->NewDocument("MDTV-XCAF", document);
-    EXPECT_TRUE(reader.Transfer(document));
-    const Handle(XCAFDoc_ShapeTool) shapes = XCAFDoc_DocumentTool::ShapeTool(document->Main());
-    TDF_LabelSequence labels;
-    shapes->GetFreeShapes(labels);
-    std::map<std::string, TopoDS_Shape> named;
-    for (const TDF_Label& label : labels) {
-        Handle(TDataStd_Name) name;
-        const std::string text = label.FindAttribute(TDataStd_Name::GetID(), name) ? TCollection_AsciiString(name->Get()).ToCString() : "";
-        named[text] = XCAFDoc_ShapeTool::GetShape(label);
-    }
-    XCAFApp_Application::GetApplication()->Close(document);
-    return named;
-}
 
 std::string contents(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -1,0 +1,246 @@
+// The STEP export of typed pairs read back with OpenCASCADE: a valid closed solid per gear under
+// its name, of the area of its section times the facewidth, through the points of every
+// lamella; refusals that name the gear and write nothing; seeded random pairs.
+#include <gtest/gtest.h>
+
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepGProp.hxx>
+#include <BRep_Tool.hxx>
+#include <GProp_GProps.hxx>
+#include <Geom_Plane.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+
+#include <sys/stat.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <ostream>
+#include <string>
+
+#include "cad/GearOutline.h"
+#include "cad/RimDiameter.h"
+#include "cad/StepPairExport.h"
+#include "profile/Lamellas.h"
+#include "support/ScratchFolder.h"
+#include "tests/cad/DxfReadBack.h"
+#include "tests/cad/RandomPairs.h"
+#include "tests/cad/SolidChecks.h"
+#include "tests/cad/StepReadBack.h"
+
+namespace gerolan {
+namespace {
+
+using dxftest::Settings;
+using dxftest::TypedPair;
+
+constexpr double kSameVolume = 1e-6;    // relative
+constexpr double kNearLamella = 1e-4;   // mm
+
+bool exists(const std::string& file) {
+    struct stat st {};
+    return ::stat(file.c_str(), &st) == 0;
+}
+
+// The plane face of the solid at height z.
+TopoDS_Face endFaceAt(const TopoDS_Shape& solid, double z) {
+    for (TopExp_Explorer e(solid, TopAbs_FACE); e.More(); e.Next()) {
+        const TopoDS_Face& face = TopoDS::Face(e.Current());
+        const Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(face));
+        if (!plane.IsNull() && plane->Axis().Direction().IsParallel(gp::DZ(), 1e-12) && std::fabs(plane->Location().Z() - z) < 1e-9)
+            return face;
+    }
+    return {};
+}
+
+double areaOf(const TopoDS_Face& face) {
+    GProp_GProps properties;
+    BRepGProp::SurfaceProperties(face, properties, 1e-9);
+    return properties.Mass();
+}
+
+// The area the polygon through the section's points encloses (of the ring for an internal
+// wheel), and how far the curves through the points may enclose more or less: the area between
+// each chord and an arc of the larger curvature of its ends' neighbours, L³·k/12, summed.
+struct PolygonArea {
+    double area = 0, chordError = 0;
+};
+
+double curvatureAt(Point2 a, Point2 b, Point2 c) {
+    const double cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    return 2 * std::fabs(cross) /
+           (std::hypot(b.x - a.x, b.y - a.y) * std::hypot(c.x - b.x, c.y - b.y) * std::hypot(c.x - a.x, c.y - a.y));
+}
+
+PolygonArea polygonArea(const GearSection& section) {
+    PolygonArea polygon;
+    double twice = 0;
+    for (const OutlinePiece& piece : section.pieces) {
+        const std::vector<Point2>& p = piece.points;
+        for (std::size_t i = 1; i < p.size(); ++i) {
+            twice += p[i - 1].x * p[i].y - p[i].x * p[i - 1].y;
+            const double k = std::fmax(i >= 2 ? curvatureAt(p[i - 2], p[i - 1], p[i]) : 0,
+                                       i + 1 < p.size() ? curvatureAt(p[i - 1], p[i], p[i + 1]) : 0);
+            polygon.chordError += std::pow(std::hypot(p[i].x - p[i - 1].x, p[i].y - p[i - 1].y), 3) * k / 12;
+        }
+    }
+    polygon.area = std::fabs(twice) / 2;
+    if (section.rimDiameter) polygon.area = kPi * std::pow(*section.rimDiameter / 2, 2) - polygon.area;
+    return polygon;
+}
+
+// One gear read back: valid, one closed solid, the volume of its end face times the facewidth.
+// Returns the area of that face.
+double expectSoundSolid(const GearPairState& s, const TopoDS_Shape& shape) {
+    if (shape.IsNull()) {
+        ADD_FAILURE() << "no shape";
+        return 0;
+    }
+    EXPECT_TRUE(BRepCheck_Analyzer(shape).IsValid());
+    EXPECT_EQ(checks::countOf(shape, TopAbs_SOLID), 1);
+    EXPECT_EQ(checks::countOf(shape, TopAbs_SHELL), 1);
+    EXPECT_TRUE(BRep_Tool::IsClosed(TopExp_Explorer(shape, TopAbs_SHELL).Current()));
+    const TopoDS_Face bottom = endFaceAt(shape, 0), top = endFaceAt(shape, s.facewidth);
+    if (bottom.IsNull() || top.IsNull()) {
+        ADD_FAILURE() << "no end face";
+        return 0;
+    }
+    const double faceArea = areaOf(bottom);
+    EXPECT_NEAR(areaOf(top) / faceArea, 1, kSameVolume);
+    EXPECT_NEAR(checks::volumeOf(shape) / (faceArea * s.facewidth), 1, kSameVolume);
+    return faceArea;
+}
+
+// Every `every`-th point of the section, turned into each lamella as the space task turns it,
+// lies on the solid's section at that lamella's height.
+void expectThroughLamellas(GearPairState& s, const TopoDS_Shape& shape, const GearSection& section, int every) {
+    updateLamellaThickness(s);
+    const LamellaTurn turn = lamellaTurn(s, section.gear);
+    checks::Flanks flanks(shape);
+    for (int j = 0; j < turn.count; ++j) {
+        const double z = turn.count == 1 ? 0 : j * s.facewidth / (turn.count - 1);
+        double largest = 0;
+        int index = 0;
+        for (const OutlinePiece& piece : section.pieces)
+            for (const Point2& p : piece.points) {
+                if (index++ % every != 0) continue;
+                double x = 0, y = 0;
+                turnPoint(turn, j, p.x, p.y, x, y);
+                largest = std::fmax(largest, flanks.distance(gp_Pnt(x, y, z)));
+            }
+        EXPECT_LE(largest, kNearLamella) << "lamella " << j;
+    }
+}
+
+struct PairCase {
+    const char* name;
+    Settings settings;
+    int every;  // the lamella check takes every so many points
+};
+
+const PairCase kPairs[] = {
+    {"start pair", {}, 5},
+    {"four teeth, deep undercut", {{"z1", "4"}, {"x1", "-0.3"}, {"n", "30"}, {"np", "30"}}, 3},
+    {"protuberance and chamfer on the pinion", {{"protub1On", "1"}, {"chamfer1On", "1"}}, 5},
+    {"internal, fully rounded cutter", {{"z1", "20"}, {"z2", "-60"}, {"fullyRounded0", "1"}}, 9},
+    {"coaxial", {{"z1", "20"}, {"z2", "-20"}}, 5},
+    {"helical right hand, lamellas",
+     {{"betaDeg", "15"}, {"x1", "0.3"}, {"x2", "-0.2"}, {"facewidth", "12"}, {"nLam", "4"}, {"helixHand", "prava"}}, 7},
+    {"helical left hand, internal, lamellas",
+     {{"z1", "17"}, {"z2", "-49"}, {"betaDeg", "22"}, {"facewidth", "9"}, {"nLam", "3"}, {"helixHand", "leva"}}, 11},
+    {"200 teeth", {{"z1", "200"}, {"z2", "200"}, {"n", "8"}, {"np", "8"}}, 97},
+};
+
+void PrintTo(const PairCase& pair, std::ostream* os) { *os << pair.name; }
+
+class StepPairTest : public ::testing::TestWithParam<PairCase> {
+protected:
+    ScratchFolder scratch{"step-pair"};
+};
+
+TEST_P(StepPairTest, ReadsBackOneSoundSolidPerGearThroughTheLamellas) {
+    TypedPair pair(GetParam().settings);
+    ASSERT_TRUE(pair.accepted) << pair.err.str();
+    GearPairState s = pair.state();
+    const double rim = rimDiameterInForce(s);
+    const std::string file = scratch.at("pair.step");
+    const StepOutcome outcome = exportStep(s, file, rim);
+    ASSERT_TRUE(outcome.written) << outcome.reason;
+    const std::map<std::string, TopoDS_Shape> named = steptest::readNamedShapes(file);
+    ASSERT_EQ(named.size(), 2u);
+    for (const auto& [gear, name] : {std::pair{1, "Pinion"}, std::pair{2, "Wheel"}}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(named.count(name), 1u);
+        const GearSection section = gearSection(s, gear, rim);
+        const double faceArea = expectSoundSolid(s, named.at(name));
+        // The points are dense enough here for the chord error to bound the difference.
+        const PolygonArea polygon = polygonArea(section);
+        EXPECT_LE(std::fabs(faceArea - polygon.area), polygon.chordError) << "face " << faceArea << ", polygon " << polygon.area;
+        expectThroughLamellas(s, named.at(name), section, GetParam().every);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, StepPairTest, ::testing::ValuesIn(kPairs), [](const auto& info) {
+    std::string name;
+    for (const char* c = info.param.name; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+});
+
+// A pinion whose flanks cross is refused by name, and an older file stays as it was.
+TEST(StepPairExport, CrossingFlanksAreRefusedAndNothingIsWritten) {
+    const TypedPair pair(Settings{{"z1", "6"}, {"x1", "-0.8"}});
+    ASSERT_TRUE(pair.accepted);
+    const ScratchFolder scratch("step-refused");
+    const std::string file = scratch.at("old.step");
+    putFile(file, "the older model");
+    const StepOutcome outcome = exportStep(pair.state(), file, rimDiameterInForce(pair.state()));
+    EXPECT_FALSE(outcome.written);
+    EXPECT_EQ(outcome.reason.rfind("pinion: ", 0), 0u) << outcome.reason;
+    EXPECT_NE(outcome.reason.find("crosses itself"), std::string::npos) << outcome.reason;
+    EXPECT_EQ(fileContents(file), "the older model");
+    EXPECT_EQ(scratch.names().size(), 1u);
+}
+
+constexpr std::uint64_t kSeed = 0x73746570676561ULL;
+constexpr int kSets = 15;
+
+// Every accepted set is written as two sound solids, or refused with the gear and nothing written.
+TEST(RandomizedStep, EveryAcceptedSetIsBuiltSoundOrRefusedByName) {
+    const ScratchFolder scratch("step-random");
+    const std::string file = scratch.at("set.step");
+    randompairs::DrawingSetGenerator generator(kSeed);
+    int accepted = 0, written = 0;
+    for (int i = 0; i < kSets && !::testing::Test::HasFatalFailure(); ++i) {
+        const Settings set = generator.next();
+        const TypedPair pair(set);
+        if (!pair.accepted) continue;
+        ++accepted;
+        SCOPED_TRACE("set " + std::to_string(i) + ": " + randompairs::describe(set));
+        const GearPairState& s = pair.state();
+        const double rim = rimDiameterInForce(s);
+        const StepOutcome outcome = exportStep(s, file, rim);
+        if (!outcome.written) {
+            const bool named = outcome.reason.rfind("pinion: ", 0) == 0 || outcome.reason.rfind("wheel: ", 0) == 0;
+            EXPECT_TRUE(named) << outcome.reason;
+            EXPECT_FALSE(exists(file));
+            continue;
+        }
+        ++written;
+        const std::map<std::string, TopoDS_Shape> named = steptest::readNamedShapes(file);
+        ASSERT_EQ(named.size(), 2u);
+        for (const char* name : {"Pinion", "Wheel"}) {
+            SCOPED_TRACE(name);
+            ASSERT_EQ(named.count(name), 1u);
+            expectSoundSolid(s, named.at(name));
+        }
+        std::remove(file.c_str());
+    }
+    EXPECT_GT(accepted, kSets / 2);
+    EXPECT_GT(written, accepted * 3 / 4);
+    std::printf("[ RandomizedStep ] %d of %d sets accepted, %d written\n", accepted, kSets, written);
+}
+
+} // namespace
+} // namespace gerolan
