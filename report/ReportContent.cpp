@@ -53,6 +53,8 @@ std::vector<std::pair<std::string, std::string>> recomputeMessages(const GearPai
     GearPairState copy = s;
     MessageCollector collector;
     copy.view = &collector;
+    // A critical sum is said once per excursion in the window; the report says it again.
+    copy.xlimLowReported = copy.xlimHighReported = copy.xlim0Reported = 0;
     recomputeGeometry(copy);
     updateContactRatio(copy);
     return collector.messages;

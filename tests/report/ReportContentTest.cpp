@@ -51,5 +51,18 @@ TEST(ReportContent, MessagesOfTheRecomputeLeaveThePairAsItWas) {
     EXPECT_TRUE(reportContent(TypedPair({}).session.state()).messages.empty()) << "the start pair is sound";
 }
 
+TEST(ReportContent, ACriticalSumAlreadySaidInTheWindowIsSaidAgain) {
+    const TypedPair pair({});
+    GearPairState s = pair.session.state();
+    s.x1 = s.x2 = -1.5;
+    s.xlimLowReported = 1;
+    const ReportContent content = reportContent(s);
+    ASSERT_FALSE(content.messages.empty());
+    EXPECT_EQ(content.messages.front().second.rfind(
+                  "Sum of Addendum Modification Coefficients x1+x2 is smaller than critical.", 0),
+              0u)
+        << content.messages.front().second;
+}
+
 } // namespace
 } // namespace gerolan
