@@ -99,8 +99,7 @@ std::optional<Arguments> parseArguments(const std::vector<std::string_view>& arg
 
 std::string usageText() {
     return "usage: gerolan-cli [--load FILE] [--set NAME=VALUE]... [--save-design FILE] [--report]\n"
-           "                  [--data FILE] [--dxf FILE] [--step FILE]\n"
-           "                   [--pdf FILE]\n"
+           "                  [--data FILE] [--dxf FILE] [--step FILE] [--pdf FILE]\n"
            "\n"
            "Each value is typed into its window's field and the field is left (a box is clicked),\n"
            "in the order given, with the program's checks, messages and coupled updates.\n"
