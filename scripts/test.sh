@@ -8,5 +8,5 @@ if [ "${1:-}" = "--sanitize" ]; then build=build-sanitize type=Debug flags="-DGE
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=$type $flags
 cmake --build "$build" -j "$(nproc)"
 # What OpenCASCADE never frees of its own is not reported as a leak of the program's.
-LSAN_OPTIONS="suppressions=$(pwd)/tests/opencascade-leaks.supp" \
+LSAN_OPTIONS="suppressions=$(pwd)/tests/opencascade-leaks.supp:print_suppressions=0" \
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
