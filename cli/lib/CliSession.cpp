@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "analysis/InspectionSettings.h"
+#include "analysis/MeasurementSettings.h"
 #include "cad/CadCommands.h"
 #include "cad/RimDiameter.h"
 #include "core/FellowEntry.h"

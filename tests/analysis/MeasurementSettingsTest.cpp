@@ -1,7 +1,7 @@
 // The entries of the inspection settings: what they take, what they refuse, and the rule they hand back to at 0.
 #include <gtest/gtest.h>
 
-#include "analysis/InspectionSettings.h"
+#include "analysis/MeasurementSettings.h"
 #include "analysis/PairResults.h"
 #include "support/RecordingView.h"
 #include "support/StartPair.h"
@@ -15,7 +15,7 @@ struct SettingCase {
     double kept;
 };
 
-struct InspectionSettingsTest : ::testing::Test {
+struct MeasurementSettingsTest : ::testing::Test {
     RecordingView view;
     GearPairState s;
     void SetUp() override {
@@ -24,7 +24,7 @@ struct InspectionSettingsTest : ::testing::Test {
     }
 };
 
-TEST_F(InspectionSettingsTest, TeethSpannedAreZeroOrAWholeNumberBelowTheTeeth) {
+TEST_F(MeasurementSettingsTest, TeethSpannedAreZeroOrAWholeNumberBelowTheTeeth) {
     const SettingCase cases[] = {{"3", true, 3},   {"0", true, 0},     {"24", true, 24}, {"25", false, 0},
                                  {"-1", false, 0}, {"2.5", false, 0}, {"abc", false, 0}};
     for (const SettingCase& c : cases) {
@@ -42,7 +42,7 @@ TEST_F(InspectionSettingsTest, TeethSpannedAreZeroOrAWholeNumberBelowTheTeeth) {
               "The number of teeth spanned on the wheel must be 0 (chosen by the rule) or a whole number from 1 to 46.");
 }
 
-TEST_F(InspectionSettingsTest, BallDiameterIsZeroOrPositive) {
+TEST_F(MeasurementSettingsTest, BallDiameterIsZeroOrPositive) {
     const SettingCase cases[] = {{"7.5", true, 7.5}, {"0", true, 0}, {"-2", false, 0}, {"nan", false, 0}, {"", false, 0}};
     for (const SettingCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -52,7 +52,7 @@ TEST_F(InspectionSettingsTest, BallDiameterIsZeroOrPositive) {
     }
 }
 
-TEST_F(InspectionSettingsTest, ASetValueIsUsedAndZeroReturnsToTheRule) {
+TEST_F(MeasurementSettingsTest, ASetValueIsUsedAndZeroReturnsToTheRule) {
     const PairResults automatic = pairResults(s);
     ASSERT_TRUE(spanTeethEntry(s, 1, "5"));
     ASSERT_TRUE(ballDiameterEntry(s, 1, "8"));

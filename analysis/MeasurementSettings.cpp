@@ -1,5 +1,5 @@
 // The entries of the inspection settings: the teeth spanned for Wk and the ball diameter for MdK.
-#include "analysis/InspectionSettings.h"
+#include "analysis/MeasurementSettings.h"
 
 #include <cmath>
 #include <string>
