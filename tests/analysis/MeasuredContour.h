@@ -19,33 +19,15 @@
 #include <utility>
 #include <vector>
 
-#include "cli/lib/CliSession.h"
-#include "cli/lib/MemberTable.h"
+#include "support/TypedPair.h"
 #include "core/View.h"
 #include "profile/MeshComposition.h"
 
 namespace gerolan::measure {
 
-using Settings = std::vector<std::pair<std::string, std::string>>;
+using gerolan::Settings;
+using gerolan::TypedPair;
 
-// A session that has applied `settings` in order, as the command line types them.
-struct TypedPair {
-    std::ostringstream err;
-    std::unique_ptr<CliSession> session = std::make_unique<CliSession>(err);
-    bool accepted = true;
-
-    explicit TypedPair(const Settings& settings) {
-        for (const auto& [name, value] : settings) {
-            const Member* member = findMember(name);
-            if (member == nullptr || !session->apply(*member, value)) {
-                accepted = false;
-                return;
-            }
-        }
-        accepted = session->finish();
-    }
-    const GearPairState& state() const { return session->state(); }
-};
 
 struct Vec {
     double x = 0, y = 0;

@@ -15,34 +15,16 @@
 #include <vector>
 
 #include "cad/GearSection.h"
-#include "cli/lib/CliSession.h"
-#include "cli/lib/MemberTable.h"
+#include "support/TypedPair.h"
 #include "profile/MeshComposition.h"
 
 namespace gerolan::dxftest {
 
+using gerolan::Settings;
+using gerolan::TypedPair;
+
 // ---- A pair as the command line types it ----
 
-using Settings = std::vector<std::pair<std::string, std::string>>;
-
-// A session that has applied `settings` in order; accepted() when every one was taken.
-struct TypedPair {
-    std::ostringstream err;
-    std::unique_ptr<CliSession> session = std::make_unique<CliSession>(err);
-    bool accepted = true;
-
-    explicit TypedPair(const Settings& settings) {
-        for (const auto& [name, value] : settings) {
-            const Member* member = findMember(name);
-            if (member == nullptr || !session->apply(*member, value)) {
-                accepted = false;
-                return;
-            }
-        }
-        accepted = session->finish();
-    }
-    const GearPairState& state() const { return session->state(); }
-};
 
 // ---- The drawing as dxflib reads it ----
 

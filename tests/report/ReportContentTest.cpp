@@ -1,7 +1,7 @@
 // The printable report's content: the inputs by window, the results, and the messages a recompute of the pair shows.
 #include <gtest/gtest.h>
 
-#include "cli/lib/CliSession.h"
+#include "support/TypedPair.h"
 #include "report/ReportContent.h"
 
 #include <algorithm>
@@ -10,15 +10,6 @@
 namespace gerolan {
 namespace {
 
-// A pair typed in as a user would, its messages kept apart.
-struct TypedPair {
-    std::ostringstream err;
-    CliSession session{err};
-    explicit TypedPair(std::initializer_list<std::pair<const char*, const char*>> entries) {
-        for (const auto& [name, value] : entries) EXPECT_TRUE(session.apply(*findMember(name), value)) << name;
-        EXPECT_TRUE(session.finish());
-    }
-};
 
 std::vector<std::string> windowsOf(const ReportContent& content) {
     std::vector<std::string> windows;
@@ -27,8 +18,9 @@ std::vector<std::string> windowsOf(const ReportContent& content) {
 }
 
 TEST(ReportContent, InputsOfEveryWindowInTheirGroups) {
-    const TypedPair pair({{"z1", "17"}, {"z2", "-60"}, {"x0", "0.2"}});
-    const ReportContent content = reportContent(pair.session.state());
+    const TypedPair pair(Settings{{"z1", "17"}, {"z2", "-60"}, {"x0", "0.2"}});
+    ASSERT_TRUE(pair.accepted);
+    const ReportContent content = reportContent(pair.state());
     EXPECT_EQ(windowsOf(content),
               (std::vector<std::string>{"Main window", "Tools", "Fellow cutter", "Backlash",
                                         "Starting position and space task", "Exports and inspection"}));
@@ -40,20 +32,21 @@ TEST(ReportContent, InputsOfEveryWindowInTheirGroups) {
 }
 
 TEST(ReportContent, MessagesOfTheRecomputeLeaveThePairAsItWas) {
-    const TypedPair pair({{"alfanDeg", "90"}});
-    const GearPairState before = pair.session.state();
-    const std::size_t shown = pair.session.view().messages().size();
-    const ReportContent content = reportContent(pair.session.state());
+    const TypedPair pair(Settings{{"alfanDeg", "90"}});
+    ASSERT_TRUE(pair.accepted);
+    const GearPairState before = pair.state();
+    const std::size_t shown = pair.session->view().messages().size();
+    const ReportContent content = reportContent(pair.state());
     ASSERT_FALSE(content.messages.empty());
     EXPECT_EQ(content.messages.front(), (std::pair<std::string, std::string>{"  Error !", "Impossible gearing parameters"}));
-    EXPECT_EQ(pair.session.state().epsAlpha, before.epsAlpha);
-    EXPECT_EQ(pair.session.view().messages().size(), shown) << "the program's own view shows nothing";
-    EXPECT_TRUE(reportContent(TypedPair({}).session.state()).messages.empty()) << "the start pair is sound";
+    EXPECT_EQ(pair.state().epsAlpha, before.epsAlpha);
+    EXPECT_EQ(pair.session->view().messages().size(), shown) << "the program's own view shows nothing";
+    EXPECT_TRUE(reportContent(TypedPair(Settings{}).state()).messages.empty()) << "the start pair is sound";
 }
 
 TEST(ReportContent, ACriticalSumAlreadySaidInTheWindowIsSaidAgain) {
-    const TypedPair pair({});
-    GearPairState s = pair.session.state();
+    const TypedPair pair(Settings{});
+    GearPairState s = pair.state();
     s.x1 = s.x2 = -1.5;
     s.xlimLowReported = 1;
     const ReportContent content = reportContent(s);
