@@ -29,7 +29,7 @@
 #include <stdexcept>
 
 #include "cad/HelixSpline.h"
-#include "cad/PieceCurve.h"
+#include "cad/PieceCurves.h"
 
 namespace gerolan {
 
@@ -58,9 +58,7 @@ void checkClosedChain(const GearSection& section) {
 // The curves of the outline, counter-clockwise about the inside of the toothing.
 std::vector<Handle(Geom2d_BSplineCurve)> outlineCurves(const GearSection& section) {
     checkClosedChain(section);
-    std::vector<Handle(Geom2d_BSplineCurve)> curves;
-    curves.reserve(section.pieces.size());
-    for (const OutlinePiece& piece : section.pieces) curves.push_back(pieceCurve(piece.points));
+    std::vector<Handle(Geom2d_BSplineCurve)> curves = pieceCurves(section.pieces);
     if (signedArea(section) < 0) {
         std::vector<Handle(Geom2d_BSplineCurve)> reversed(curves.rbegin(), curves.rend());
         for (Handle(Geom2d_BSplineCurve)& curve : reversed) curve = Handle(Geom2d_BSplineCurve)::DownCast(curve->Reversed());

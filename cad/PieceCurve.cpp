@@ -13,6 +13,7 @@
 #include <TColgp_Array1OfPnt2d.hxx>
 #include <TColgp_HArray1OfPnt2d.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int kLowestDegree = 3;
 constexpr int kHighestDegree = 8;
+constexpr std::size_t kMidpointStencil = 6;
 
 gp_Pnt2d pnt(const Point2& p) { return {p.x, p.y}; }
 
@@ -60,33 +62,59 @@ Handle(Geom2d_BSplineCurve) interpolated(const std::vector<Point2>& points, cons
     return interpolation.Curve();
 }
 
-// The fit stays within the tolerance of the interpolating curve at every point and halfway
-// between neighbours: the nearest point searched from where the chord length places it.
-bool fitFollows(const Handle(Geom2d_BSplineCurve)& fit, const Geom2d_BSplineCurve& interpolation, const TColStd_HArray1OfReal& chords) {
-    const Geom2dAdaptor_Curve adaptor(fit);
+// The point halfway between neighbours i and i + 1 (0-based) as the polynomial in the chord
+// length through the six points about them tells it: closer to the curve the points come from
+// than the cubic for a smooth curve, its error falling with the sixth power of the spacing.
+gp_Pnt2d localMidpoint(const std::vector<Point2>& points, const TColStd_HArray1OfReal& chords, std::size_t i) {
+    const std::size_t count = std::min<std::size_t>(kMidpointStencil, points.size());
+    const std::size_t first = std::min(i + 1 >= count / 2 ? i + 1 - count / 2 : 0, points.size() - count);
+    auto chord = [&](std::size_t k) { return chords.Value(static_cast<int>(k) + 1); };
+    const double t = (chord(i) + chord(i + 1)) / 2;
+    double x = 0, y = 0;
+    for (std::size_t k = first; k < first + count; ++k) {
+        double weight = 1;
+        for (std::size_t m = first; m < first + count; ++m)
+            if (m != k) weight *= (t - chord(m)) / (chord(k) - chord(m));
+        x += weight * points[k].x;
+        y += weight * points[k].y;
+    }
+    return {x, y};
+}
+
+// The distance from p to the curve, its nearest point searched from the parameter `guess`.
+double distanceNear(const Geom2dAdaptor_Curve& curve, const gp_Pnt2d& p, double guess) {
+    const double direct = curve.Value(guess).Distance(p);
+    Extrema_LocateExtPC2d nearest(p, curve, guess, Precision::PConfusion());
+    return nearest.IsDone() ? std::fmin(direct, std::sqrt(nearest.SquareDistance())) : direct;
+}
+
+// The fit passes within the tolerance of every point, and halfway between neighbours it keeps
+// to the curve the points come from as closely as the interpolating cubic does, within the
+// tolerance; that curve there is the local polynomial through the points about them.
+bool fitFollows(const Handle(Geom2d_BSplineCurve)& fit, const Handle(Geom2d_BSplineCurve)& interpolation,
+                const std::vector<Point2>& points, const TColStd_HArray1OfReal& chords) {
+    const Geom2dAdaptor_Curve fitted(fit), cubic(interpolation);
     const double first = fit->FirstParameter(), scale = (fit->LastParameter() - first) / chords.Value(chords.Upper());
-    auto follows = [&](double chord) {
-        const gp_Pnt2d p = interpolation.Value(chord);
-        const double guess = first + scale * chord;
-        if (fit->Value(guess).Distance(p) <= kFitTolerance) return true;
-        Extrema_LocateExtPC2d nearest(p, adaptor, guess, Precision::PConfusion());
-        return nearest.IsDone() && std::sqrt(nearest.SquareDistance()) <= kFitTolerance;
-    };
-    for (int i = chords.Lower(); i <= chords.Upper(); ++i) {
-        if (!follows(chords.Value(i))) return false;
-        if (i < chords.Upper() && !follows((chords.Value(i) + chords.Value(i + 1)) / 2)) return false;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const double chord = chords.Value(static_cast<int>(i) + 1);
+        if (distanceNear(fitted, pnt(points[i]), first + scale * chord) > kFitTolerance) return false;
+        if (i + 1 == points.size()) break;
+        const double between = (chord + chords.Value(static_cast<int>(i) + 2)) / 2;
+        const gp_Pnt2d midpoint = localMidpoint(points, chords, i);
+        if (distanceNear(fitted, midpoint, first + scale * between) > distanceNear(cubic, midpoint, between) + kFitTolerance)
+            return false;
     }
     return true;
 }
 
 // A fit with fewer poles than the interpolating curve that follows it, or null.
-Handle(Geom2d_BSplineCurve) fitted(const std::vector<Point2>& points, const Geom2d_BSplineCurve& interpolation,
+Handle(Geom2d_BSplineCurve) fitted(const std::vector<Point2>& points, const Handle(Geom2d_BSplineCurve)& interpolation,
                                    const Handle(TColStd_HArray1OfReal)& chords) {
     TColgp_Array1OfPnt2d array(1, static_cast<int>(points.size()));
     for (std::size_t i = 0; i < points.size(); ++i) array(static_cast<int>(i) + 1) = pnt(points[i]);
     try {
         Geom2dAPI_PointsToBSpline fit(array, kLowestDegree, kHighestDegree, GeomAbs_C2, kFitTolerance);
-        if (fit.IsDone() && fit.Curve()->NbPoles() < interpolation.NbPoles() && fitFollows(fit.Curve(), interpolation, *chords))
+        if (fit.IsDone() && fit.Curve()->NbPoles() < interpolation->NbPoles() && fitFollows(fit.Curve(), interpolation, points, *chords))
             return fit.Curve();
     } catch (const Standard_Failure&) {
     }
@@ -100,7 +128,7 @@ Handle(Geom2d_BSplineCurve) pieceCurve(const std::vector<Point2>& points) {
     const Handle(TColStd_HArray1OfReal) parameters = chordParameters(points);
     if (points.size() == 2) return lineThrough(points.front(), points.back(), parameters->Value(2));
     const Handle(Geom2d_BSplineCurve) interpolation = interpolated(points, parameters);
-    Handle(Geom2d_BSplineCurve) curve = fitted(points, *interpolation, parameters);
+    Handle(Geom2d_BSplineCurve) curve = fitted(points, interpolation, parameters);
     if (curve.IsNull()) curve = interpolation;
     curve->SetPole(1, pnt(points.front()));
     curve->SetPole(curve->NbPoles(), pnt(points.back()));

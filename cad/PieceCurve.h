@@ -9,13 +9,15 @@
 
 namespace gerolan {
 
-// How far the curve of a piece may stray from the cubic through its points (mm).
+// How far the curve of a piece may stray from its points, and between them how much farther
+// than the cubic through them from the curve they come from (mm).
 inline constexpr double kFitTolerance = 1e-8;
 
 // A B-spline through the points, its end poles the end points exactly: a line for two points;
 // for more, the cubic interpolating them at their chord lengths, or a fit of fewer poles
-// (degree 3 to 8, C2) where one stays within kFitTolerance of that cubic at every point and
-// halfway between neighbours.
+// (degree 3 to 8, C2) where one passes within kFitTolerance of every point and halfway between
+// neighbours keeps as close as that cubic, within kFitTolerance, to the local polynomial
+// through the six points about them.
 // std::invalid_argument for fewer than two points or two equal neighbours.
 Handle(Geom2d_BSplineCurve) pieceCurve(const std::vector<Point2>& points);
 
