@@ -55,10 +55,43 @@ void checkClosedChain(const GearSection& section) {
     }
 }
 
+// The sine of the turn from chord i - 1 to chord i of the points (at point i).
+double turnAt(const std::vector<Point2>& p, std::size_t i) {
+    const double ax = p[i].x - p[i - 1].x, ay = p[i].y - p[i - 1].y;
+    const double bx = p[i + 1].x - p[i].x, by = p[i + 1].y - p[i].y;
+    return (ax * by - ay * bx) / (std::hypot(ax, ay) * std::hypot(bx, by));
+}
+
+// A chord at the end of a piece that bends the other way, and far more sharply, than the piece
+// next to it: where one generated curve meets the next at an angle.
+bool cornerAt(double endTurn, double innerTurn) {
+    constexpr double kSharper = 4;
+    return endTurn * innerTurn < 0 && std::fabs(endTurn) > kSharper * std::fabs(innerTurn);
+}
+
+// The pieces with such end chords taken off as lines of their own, so that one corner does not
+// force a whole piece onto the interpolating curve of all its points. Each run still starts
+// where the one before ends.
+std::vector<OutlinePiece> smoothRuns(const std::vector<OutlinePiece>& pieces) {
+    std::vector<OutlinePiece> runs;
+    runs.reserve(pieces.size());
+    for (const OutlinePiece& piece : pieces) {
+        const std::vector<Point2>& p = piece.points;
+        const std::size_t n = p.size();
+        const bool first = n >= 5 && cornerAt(turnAt(p, 1), turnAt(p, 2));
+        const bool last = n >= 5 && cornerAt(turnAt(p, n - 2), turnAt(p, n - 3));
+        const std::size_t begin = first ? 1 : 0, end = last ? n - 2 : n - 1;
+        if (first) runs.push_back({piece.kind, piece.tooth, {p[0], p[1]}});
+        runs.push_back({piece.kind, piece.tooth, {p.begin() + static_cast<std::ptrdiff_t>(begin), p.begin() + static_cast<std::ptrdiff_t>(end) + 1}});
+        if (last) runs.push_back({piece.kind, piece.tooth, {p[n - 2], p[n - 1]}});
+    }
+    return runs;
+}
+
 // The curves of the outline, counter-clockwise about the inside of the toothing.
 std::vector<Handle(Geom2d_BSplineCurve)> outlineCurves(const GearSection& section) {
     checkClosedChain(section);
-    std::vector<Handle(Geom2d_BSplineCurve)> curves = pieceCurves(section.pieces);
+    std::vector<Handle(Geom2d_BSplineCurve)> curves = pieceCurves(smoothRuns(section.pieces));
     if (signedArea(section) < 0) {
         std::vector<Handle(Geom2d_BSplineCurve)> reversed(curves.rbegin(), curves.rend());
         for (Handle(Geom2d_BSplineCurve)& curve : reversed) curve = Handle(Geom2d_BSplineCurve)::DownCast(curve->Reversed());
