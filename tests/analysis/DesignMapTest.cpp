@@ -2,6 +2,7 @@
 // against the geometry they stand for, and the map of pairs where much of the plane is impossible.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -10,7 +11,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analysis/DesignMap.h"
 #include "analysis/MapNode.h"
+#include "analysis/ToothThickness.h"
+#include "core/View.h"
 #include "cli/lib/CommandLine.h"
 #include "support/TypedPair.h"
 
@@ -85,6 +89,281 @@ TEST(DesignMapNode, IsBitForBitTheReportOfTheSameEntries) {
             EXPECT_EQ(node.undercutMargin1, run.report["x1"].get<double>() - run.report["xmin1"].get<double>());
             EXPECT_EQ(node.undercutMargin2, run.report["x2"].get<double>() - run.report["xmin2"].get<double>());
         }
+    }
+}
+
+// ---- The map and its boundaries ----
+
+// A map of `nodes` per axis over the given ranges, for the pair typed with `settings`.
+DesignMap mapOf(const TypedPair& typed, double x1Min, double x1Max, double x2Min, double x2Max, int nodes,
+                unsigned threads = 0) {
+    GearPairState s = typed.state();
+    s.mapX1Min = x1Min;
+    s.mapX1Max = x1Max;
+    s.mapX2Min = x2Min;
+    s.mapX2Max = x2Max;
+    s.mapNodes = nodes;
+    MapRun run;
+    run.threads = threads;
+    return computeDesignMap(s, run);
+}
+
+const MapBoundary& boundaryNamed(const DesignMap& map, const std::string& name) {
+    for (const MapBoundary& boundary : map.boundaries)
+        if (boundary.name == name) return boundary;
+    static const MapBoundary none;
+    ADD_FAILURE() << "no boundary " << name;
+    return none;
+}
+
+std::vector<MapPoint> pointsOf(const MapBoundary& boundary) {
+    std::vector<MapPoint> points;
+    for (const auto& line : boundary.lines) points.insert(points.end(), line.begin(), line.end());
+    return points;
+}
+
+bool onGrid(const std::vector<double>& values, double x) {
+    for (double v : values)
+        if (v == x) return true;
+    return false;
+}
+
+// The smallest shift without undercut by a rack whose crest of radius rho* sits at hao* below
+// the datum line, in the transverse section of a helical gear.
+double rackUndercutLimit(double z, double haoStar, double rhoStar, double alfanDeg, double betaDeg) {
+    const double alfan = alfanDeg * kPi / 180, beta = betaDeg * kPi / 180;
+    const double alfat = std::atan(std::tan(alfan) / std::cos(beta));
+    return haoStar - (1 - std::sin(alfan)) * rhoStar - z * std::sin(alfat) * std::sin(alfat) / (2 * std::cos(beta));
+}
+
+TEST(DesignMap, UndercutLimitIsTheRackToolsUndercutCondition) {
+    struct Case {
+        const char* name;
+        Settings settings;
+        double z, rhoStar, betaDeg;
+    };
+    const Case cases[] = {
+        {"rounded crest", {{"z1", "12"}}, 12, 0.38, 0},
+        {"sharp crest", {{"z1", "12"}, {"rof1*", "0"}}, 12, 0, 0},
+        {"helical, rounded crest", {{"z1", "12"}, {"betaDeg", "25"}}, 12, 0.38, 25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TypedPair typed(c.settings);
+        ASSERT_TRUE(typed.accepted) << typed.err.str();
+        const double limit = rackUndercutLimit(c.z, 1.25, c.rhoStar, 20, c.betaDeg);
+        const DesignMap map = mapOf(typed, limit - 0.5, limit + 0.5, -0.3, 0.7, 21);
+        const std::vector<MapPoint> points = pointsOf(boundaryNamed(map, "undercut1"));
+        ASSERT_GE(points.size(), 21u) << "the limit crosses the map from bottom to top";
+        for (const MapPoint& p : points) EXPECT_NEAR(p.x1, limit, kBoundaryTolerance);
+        // And the program's own check changes its answer there.
+        const MapPoint p = points.front();
+        EXPECT_EQ(mapNode(typed.state(), p.x1 - kBoundaryTolerance, p.x2).undercut1, 1);
+        EXPECT_EQ(mapNode(typed.state(), p.x1 + kBoundaryTolerance, p.x2).undercut1, 0);
+    }
+}
+
+// Every refined point of a boundary has its criterion change sign within the tolerance along its
+// grid edge, as single recomputes of the pair there tell.
+void expectCrossingsWithinTolerance(const TypedPair& typed, const DesignMap& map, const MapCriterion& criterion) {
+    const std::vector<MapPoint> points = pointsOf(boundaryNamed(map, criterion.name));
+    EXPECT_FALSE(points.empty()) << criterion.name;
+    for (const MapPoint& p : points) {
+        const bool alongX2 = onGrid(map.grid.x1, p.x1);
+        const double d = kBoundaryTolerance;
+        const MapNode below = alongX2 ? mapNode(typed.state(), p.x1, p.x2 - d) : mapNode(typed.state(), p.x1 - d, p.x2);
+        const MapNode above = alongX2 ? mapNode(typed.state(), p.x1, p.x2 + d) : mapNode(typed.state(), p.x1 + d, p.x2);
+        const double a = criterionValue(below, criterion), b = criterionValue(above, criterion);
+        EXPECT_TRUE((a >= 0) != (b >= 0)) << criterion.name << " at (" << p.x1 << ", " << p.x2 << "): " << a << ", " << b;
+    }
+}
+
+TEST(DesignMap, ContactRatioLinesAgreeWithSingleRecomputes) {
+    const TypedPair typed(Settings{});
+    const DesignMap map = mapOf(typed, -0.4, 0.6, -0.5, 0.5, 11);
+    for (double level : {1.5, 1.6, 1.7})
+        expectCrossingsWithinTolerance(typed, map, {"epsAlpha=" + std::to_string(level).substr(0, 3), MapQuantity::ContactRatio, level});
+}
+
+// The transverse tip thickness da (st/d + inv alfat - inv alfaa) of a gear without chamfer or backlash.
+double involuteTipThickness(const GearPairState& s, int gear) {
+    const double d = gear == 1 ? s.d1 : s.d2, da = gear == 1 ? s.da1 : s.da2, db = gear == 1 ? s.db1 : s.db2;
+    const double st = gear == 1 ? s.st1 : s.st2;
+    const auto inv = [](double a) { return std::tan(a) - a; };
+    return da * (st / d + inv(s.alfat) - inv(std::acos(db / da)));
+}
+
+TEST(DesignMap, PointedTipLineIsWhereTheInvoluteTipThicknessVanishes) {
+    const TypedPair typed({{"z1", "9"}, {"z2", "31"}});
+    ASSERT_TRUE(typed.accepted);
+    const DesignMap map = mapOf(typed, 0.4, 1.4, -0.5, 0.5, 11);
+    const std::vector<MapPoint> points = pointsOf(boundaryNamed(map, "san1=0"));
+    ASSERT_FALSE(points.empty());
+    for (const MapPoint& p : points) {
+        SCOPED_TRACE("x1 = " + coefficientText(p.x1) + ", x2 = " + coefficientText(p.x2));
+        const double d = 2 * kBoundaryTolerance;
+        const TypedPair thick({{"z1", "9"}, {"z2", "31"}, {"x1", coefficientText(p.x1 - d)}, {"x2", coefficientText(p.x2)}});
+        const TypedPair thin({{"z1", "9"}, {"z2", "31"}, {"x1", coefficientText(p.x1 + d)}, {"x2", coefficientText(p.x2)}});
+        EXPECT_GT(involuteTipThickness(thick.state(), 1), 0);
+        EXPECT_LT(involuteTipThickness(thin.state(), 1), 0);
+    }
+}
+
+TEST(DesignMap, InternalAndHelicalPairsHaveTheirBoundaries) {
+    struct Case {
+        const char* name;
+        Settings settings;
+    };
+    const Case cases[] = {{"internal", {{"z1", "17"}, {"z2", "-60"}}}, {"helical", {{"z1", "14"}, {"betaDeg", "20"}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TypedPair typed(c.settings);
+        ASSERT_TRUE(typed.accepted) << typed.err.str();
+        const DesignMap map = mapOf(typed, -1, 1, -1, 1, 21);
+        ASSERT_TRUE(map.whole);
+        for (const MapCriterion& criterion : mapCriteria(typed.state(), 1.2)) {
+            const MapBoundary* found = nullptr;
+            for (const MapBoundary& b : map.boundaries)
+                if (b.name == criterion.name) found = &b;
+            if (found == nullptr) {
+                EXPECT_TRUE(criterion.name == "epsAlpha=1.1" || criterion.name == "epsAlpha=1.2") << criterion.name;
+                continue;
+            }
+            if (!found->lines.empty() && criterion.quantity != MapQuantity::Computed)
+                expectCrossingsWithinTolerance(typed, map, criterion);
+        }
+        const bool internal = c.name == std::string("internal");
+        bool hasUndercut2 = false;
+        for (const MapBoundary& b : map.boundaries) hasUndercut2 |= b.name == "undercut2";
+        EXPECT_EQ(hasUndercut2, !internal) << "the shaper-cut wheel has no rack undercut limit";
+        EXPECT_FALSE(pointsOf(boundaryNamed(map, "epsAlpha=1.0")).empty());
+    }
+}
+
+TEST(DesignMap, EmptySoundRegionIsSaidInWords) {
+    const TypedPair typed({{"z1", "4"}, {"z2", "5"}});
+    ASSERT_TRUE(typed.accepted) << typed.err.str();
+    const DesignMap map = mapOf(typed, 0, 0, 0, 0, 21);
+    ASSERT_TRUE(map.whole);
+    EXPECT_EQ(map.soundNodes, 0u);
+    const std::vector<std::string> summary = mapSummary(map);
+    ASSERT_EQ(summary.size(), 2u);
+    EXPECT_EQ(summary[1].rfind("The sound region is empty", 0), 0u) << summary[1];
+}
+
+TEST(DesignMap, ShareOfThePlaneThatCannotBeComputedIsOneLine) {
+    const TypedPair typed(Settings{});
+    // Far to the lower left every sum lies below the critical one.
+    const DesignMap map = mapOf(typed, -3, -1, -3, 1, 11);
+    ASSERT_TRUE(map.whole);
+    EXPECT_GT(map.refusedNodes, 0u);
+    EXPECT_LT(map.refusedNodes, map.grid.nodes.size());
+    const std::string line = mapSummary(map).front();
+    EXPECT_NE(line.find("of the plane could not be computed (" + std::to_string(map.refusedNodes) + " of 121 nodes"),
+              std::string::npos) << line;
+    EXPECT_FALSE(pointsOf(boundaryNamed(map, "criticalSum")).empty());
+}
+
+// Worker threads share nothing: every node and every boundary point is the same on one thread and
+// on several, and each node is the node of its own entries.
+TEST(DesignMap, ThreadsChangeNoBit) {
+    const TypedPair typed({{"z1", "12"}, {"betaDeg", "10"}});
+    const DesignMap one = mapOf(typed, -0.8, 1, -0.6, 1, 17, 1);
+    const DesignMap many = mapOf(typed, -0.8, 1, -0.6, 1, 17, 4);
+    ASSERT_EQ(one.grid.nodes.size(), many.grid.nodes.size());
+    for (std::size_t k = 0; k < one.grid.nodes.size(); ++k) {
+        EXPECT_EQ(one.grid.nodes[k].computed, many.grid.nodes[k].computed);
+        EXPECT_EQ(one.grid.nodes[k].epsAlpha, many.grid.nodes[k].epsAlpha);
+        EXPECT_EQ(one.grid.nodes[k].san1, many.grid.nodes[k].san1);
+    }
+    ASSERT_EQ(one.boundaries.size(), many.boundaries.size());
+    for (std::size_t b = 0; b < one.boundaries.size(); ++b) {
+        const auto p = pointsOf(one.boundaries[b]), q = pointsOf(many.boundaries[b]);
+        ASSERT_EQ(p.size(), q.size()) << one.boundaries[b].name;
+        for (std::size_t k = 0; k < p.size(); ++k) {
+            EXPECT_EQ(p[k].x1, q[k].x1);
+            EXPECT_EQ(p[k].x2, q[k].x2);
+        }
+    }
+    const MapNode direct = mapNode(typed.state(), one.grid.x1[5], one.grid.x2[9]);
+    EXPECT_EQ(direct.epsAlpha, one.grid.at(5, 9).epsAlpha);
+    EXPECT_EQ(direct.interference1, one.grid.at(5, 9).interference1);
+}
+
+TEST(DesignMap, CancelledComputationStopsWithoutAWholeMap) {
+    const TypedPair typed(Settings{});
+    std::atomic<bool> cancel{false};
+    int stages = 0;
+    MapRun run;
+    run.cancel = &cancel;
+    run.stage = [&](const DesignMap& map) {
+        ++stages;
+        EXPECT_FALSE(map.whole) << "the coarse map comes first";
+        EXPECT_EQ(map.grid.x1.size(), static_cast<std::size_t>(kCoarseMapNodes));
+        cancel = true;
+    };
+    const DesignMap map = computeDesignMap(typed.state(), run);
+    EXPECT_EQ(stages, 1);
+    EXPECT_FALSE(map.whole);
+}
+
+// ---- Bad settings ----
+
+class RecordedMessages final : public View {
+public:
+    void showMessage(std::string_view, std::string_view text) override { last = text; }
+    std::string last;
+};
+
+TEST(DesignMapSettings, RefusedValuesKeepTheSettingWithTheirMessage) {
+    struct Case {
+        MapSetting setting;
+        const char* text;
+    };
+    const Case refused[] = {
+        {MapSetting::X1Min, "nan"}, {MapSetting::X1Max, "inf"}, {MapSetting::X2Min, "1e400"},
+        {MapSetting::X2Max, "10.5"}, {MapSetting::X1Min, "x"}, {MapSetting::Nodes, "1"},
+        {MapSetting::Nodes, "1002"}, {MapSetting::Nodes, "1000000"}, {MapSetting::Nodes, "2.5"},
+        {MapSetting::Nodes, "-3"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.text);
+        RecordedMessages view;
+        GearPairState s;
+        s.view = &view;
+        EXPECT_FALSE(mapSettingEntry(s, c.setting, c.text));
+        EXPECT_EQ(s.mapX1Min, 0);
+        EXPECT_EQ(s.mapNodes, 0);
+        EXPECT_NE(view.last.find(c.setting == MapSetting::Nodes ? "from 2 to 1001" : "from -10 to 10"), std::string::npos) << view.last;
+    }
+    RecordedMessages view;
+    GearPairState s;
+    s.view = &view;
+    for (const char* text : {"-0.1", "1.5", "nan"}) EXPECT_FALSE(leastTipThicknessEntry(s, text)) << text;
+    EXPECT_EQ(s.sanMinStar, 0.2);
+    EXPECT_TRUE(leastTipThicknessEntry(s, "0.3"));
+    EXPECT_EQ(s.sanMinStar, 0.3);
+}
+
+TEST(DesignMapSettings, EmptyOrReversedRangesGiveNoMap) {
+    struct Case {
+        double x1Min, x1Max, x2Min, x2Max;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {0.5, 0.2, 0, 0, "range of X1 from 0.500000 to 0.200000 is reversed"},
+        {0, 0, 0.3, 0.3, "range of X2 from 0.300000 to 0.300000 is empty"},
+        {0, 0.0001, 0, 0, "range of X1 from 0.000000 to 0.000100 is empty or narrower"},
+    };
+    for (const Case& c : cases) {
+        GearPairState s;
+        s.mapX1Min = c.x1Min;
+        s.mapX1Max = c.x1Max;
+        s.mapX2Min = c.x2Min;
+        s.mapX2Max = c.x2Max;
+        const DesignMap map = computeDesignMap(s, MapRun{});
+        EXPECT_NE(map.frame.problem.find(c.problem), std::string::npos) << map.frame.problem;
+        EXPECT_TRUE(map.grid.nodes.empty());
     }
 }
 
