@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "analysis/ToothThickness.h"
 #include "core/View.h"
 #include "cli/lib/CommandLine.h"
+#include "support/ScratchFolder.h"
 #include "support/TypedPair.h"
 
 namespace gerolan {
@@ -305,6 +307,61 @@ TEST(DesignMap, CancelledComputationStopsWithoutAWholeMap) {
     const DesignMap map = computeDesignMap(typed.state(), run);
     EXPECT_EQ(stages, 1);
     EXPECT_FALSE(map.whole);
+}
+
+// ---- The map file of the command line ----
+
+int runWords(const std::vector<std::string>& words, std::string& err) {
+    const std::vector<std::string_view> args(words.begin(), words.end());
+    std::ostringstream out, errors;
+    const int status = runCli(args, out, errors);
+    err = errors.str();
+    return status;
+}
+
+TEST(DesignMapFile, NodesAreTheReportsOfTheirEntries) {
+    const ScratchFolder folder("design-map");
+    const Settings settings = {{"z1", "13"}, {"betaDeg", "12"}, {"mapX1Min", "-0.6"}, {"mapX1Max", "0.9"},
+                               {"mapX2Min", "-0.2"}, {"mapX2Max", "0.5"}, {"mapNodes", "7"}, {"sanMin*", "0.3"}};
+    std::vector<std::string> words;
+    for (const auto& [name, value] : settings) {
+        words.push_back("--set");
+        words.push_back(name + "=" + value);
+    }
+    words.push_back("--design-map");
+    words.push_back(folder.at("map.json"));
+    std::string err;
+    ASSERT_EQ(runWords(words, err), 0) << err;
+    std::ifstream file(folder.at("map.json"));
+    const nlohmann::json map = nlohmann::json::parse(file);
+    EXPECT_EQ(map["mapX1Min"].get<double>(), -0.6);
+    EXPECT_EQ(map["mapNodes"].get<int>(), 7);
+    EXPECT_EQ(map["sanMin"].get<double>(), 0.3 * 4);
+    ASSERT_EQ(map["x1"].size(), 7u);
+    for (const auto& [i, j] : {std::pair{0, 0}, std::pair{3, 5}, std::pair{6, 6}, std::pair{2, 1}}) {
+        const double x1 = map["x1"][i].get<double>(), x2 = map["x2"][j].get<double>();
+        SCOPED_TRACE("x1 = " + coefficientText(x1) + ", x2 = " + coefficientText(x2));
+        const CliRun run = reportOf(settings, x1, x2);
+        const nlohmann::json& nodes = map["nodes"];
+        ASSERT_EQ(nodes["computed"][j][i].get<int>(), run.status == kExitRefused ? 0 : 1);
+        if (run.status == kExitRefused) continue;
+        for (const char* key : {"san1", "san2", "epsAlpha"}) EXPECT_EQ(nodes[key][j][i].get<double>(), run.report[key].get<double>()) << key;
+        for (const char* key : {"undercut1", "undercut2"}) EXPECT_EQ(nodes[key][j][i].get<int>(), run.report[key].get<int>()) << key;
+    }
+    for (const char* name : {"undercut1", "epsAlpha=1.0", "criticalSum", "balancedSliding"})
+        EXPECT_TRUE(map["boundaries"].contains(name)) << name;
+    EXPECT_EQ(map["summary"].size(), 2u);
+}
+
+TEST(DesignMapFile, ARangeThatGivesNoMapWritesNothing) {
+    const ScratchFolder folder("design-map");
+    std::string err;
+    const int status = runWords({"--set", "mapX1Min=0.5", "--set", "mapX1Max=0.2", "--design-map", folder.at("map.json")}, err);
+    EXPECT_EQ(status, kExitWriteFailed);
+    EXPECT_NE(err.find("range of X1 from 0.500000 to 0.200000 is reversed"), std::string::npos) << err;
+    EXPECT_TRUE(folder.names().empty());
+    EXPECT_EQ(runWords({"--set", "mapNodes=5000", "--design-map", folder.at("map.json")}, err), kExitRefused);
+    EXPECT_NE(err.find("refused: mapNodes=5000"), std::string::npos) << err;
 }
 
 // ---- Bad settings ----
