@@ -86,7 +86,7 @@ TipThickness normalTipThickness(const GearPairState& s, int gear) {
     const double betaA = std::atan(std::tan(s.beta) * da / tooth.d);
     TipThickness tip;
     tip.san = halfAngle * da * std::cos(betaA);
-    tip.pointed = tip.san < kPointedToothFactor * s.mn;
+    tip.pointed = tip.san < s.sanMinStar * s.mn;
     return tip;
 }
 

@@ -5,9 +5,6 @@
 
 namespace gerolan {
 
-// Below this share of the normal module the normal tip thickness marks a pointed tooth.
-inline constexpr double kPointedToothFactor = 0.2;
-
 // The generated tooth of gear 1 (pinion) or 2 (wheel). Diameters are magnitudes, also for the
 // internal wheel, whose tooth grows thicker outwards.
 struct CutTooth {
@@ -40,7 +37,7 @@ double halfToothAngleAt(const GearPairState& s, const CutTooth& tooth, double dy
 
 struct TipThickness {
     double san = 0;        // normal tooth thickness on the tip cylinder (mm)
-    bool pointed = false;  // san below kPointedToothFactor * mn
+    bool pointed = false;  // san below sanMin* * mn
 };
 
 // On the tip circle, through the tip chamfer when the tooth has one (the chamfer is thinned only

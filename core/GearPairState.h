@@ -171,6 +171,15 @@ struct GearPairState {
     double k1 = 0, k2 = 0;
     // Ball (pin) diameters of the measurement over or between balls (mm); 0: chosen by the rule.
     double DM1 = 0, DM2 = 0;
+    // The least normal tip thickness as a share of mn; a thinner tip is marked pointed.
+    double sanMinStar = 0.2;
+
+    // --- Design map ---
+    // The ranges of x1 (across) and x2 (up) that the map covers; a range whose bounds are both 0
+    // is the pair's own coefficient +- 1.
+    double mapX1Min = 0, mapX1Max = 0, mapX2Min = 0, mapX2Max = 0;
+    // Nodes along each axis of the map's grid; 0: 201.
+    double mapNodes = 0;
 
     // --- CAD exports ---
     // The rim diameter of an internal wheel's ring (mm); 0 while the default is in force.

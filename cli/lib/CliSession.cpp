@@ -1,8 +1,10 @@
 // One run of the command-line program: the start of the program, each setting through its window, the closing OKs.
 #include "cli/lib/CliSession.h"
 
+#include <optional>
 #include <string_view>
 
+#include "analysis/DesignMapSettings.h"
 #include "analysis/MeasurementSettings.h"
 #include "cad/CadCommands.h"
 #include "cad/RimDiameter.h"
@@ -23,6 +25,15 @@ namespace {
 int methodButton(BacklashMethod method) { return 1 + static_cast<int>(method); }
 int weakeningButton(Weakening weakening) { return 4 + static_cast<int>(weakening); }
 int technologyButton(BacklashTechnology technology) { return 7 + static_cast<int>(technology); }
+
+std::optional<MapSetting> mapSettingNamed(std::string_view name) {
+    if (name == "mapX1Min") return MapSetting::X1Min;
+    if (name == "mapX1Max") return MapSetting::X1Max;
+    if (name == "mapX2Min") return MapSetting::X2Min;
+    if (name == "mapX2Max") return MapSetting::X2Max;
+    if (name == "mapNodes") return MapSetting::Nodes;
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -70,6 +81,8 @@ bool CliSession::enterMainField(const Member& member, const std::string& value) 
 
 bool CliSession::enterSetting(const Member& member, const std::string& value) {
     if (member.name == "rimDiameter2") return rimDiameterEntry(s_, value);
+    if (member.name == "sanMin*") return leastTipThicknessEntry(s_, value);
+    if (const auto setting = mapSettingNamed(member.name)) return mapSettingEntry(s_, *setting, value);
     const int gear = member.name.back() == '1' ? 1 : 2;
     if (member.name.starts_with("DM")) return ballDiameterEntry(s_, gear, value);
     return spanTeethEntry(s_, gear, value);

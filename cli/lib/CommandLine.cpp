@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "cli/lib/CliSession.h"
+#include "cli/lib/DesignMapFile.h"
 #include "cli/lib/Report.h"
 #include "cli/lib/SettingValue.h"
 #include "design/DesignOpen.h"
@@ -60,6 +61,7 @@ std::optional<std::string>* fileOption(Arguments& parsed, std::string_view arg) 
     if (arg == "--dxf") return &parsed.dxfFile;
     if (arg == "--step") return &parsed.stepFile;
     if (arg == "--pdf") return &parsed.pdfFile;
+    if (arg == "--design-map") return &parsed.designMapFile;
     if (arg == "--load") return &parsed.loadFile;
     if (arg == "--save-design") return &parsed.saveDesignFile;
     return nullptr;
@@ -99,7 +101,7 @@ std::optional<Arguments> parseArguments(const std::vector<std::string_view>& arg
 
 std::string usageText() {
     return "usage: gerolan-cli [--load FILE] [--set NAME=VALUE]... [--save-design FILE] [--report]\n"
-           "                  [--data FILE] [--dxf FILE] [--step FILE] [--pdf FILE]\n"
+           "                  [--data FILE] [--dxf FILE] [--step FILE] [--pdf FILE] [--design-map FILE]\n"
            "\n"
            "Each value is typed into its window's field and the field is left (a box is clicked),\n"
            "in the order given, with the program's checks, messages and coupled updates.\n"
@@ -126,6 +128,9 @@ std::string usageText() {
            "writes them as solids across the facewidth (STEP AP214). Both follow every --set.\n"
            "--pdf FILE writes the printable report (A4): the inputs, the results, the messages of\n"
            "the recompute and the mesh picture.\n"
+           "--design-map FILE writes the design map of the pair (x1 across, x2 up) as JSON: every node's\n"
+           "criteria and the boundaries, over mapX1Min..mapX1Max, mapX2Min..mapX2Max (both 0: x +- 1)\n"
+           "with mapNodes per axis (0: 201); sanMin* sets the least tip thickness.\n"
            "Exit status: 0 done; 1 a data file, an export or the report could not be written; 2 a value\n"
            "was refused or the command line is malformed; 3 done, but the program showed error\n"
            "or warning messages on the way.\n";
@@ -175,6 +180,13 @@ bool saveDesignOf(const CliSession& session, const std::string& path, std::ostre
     return false;
 }
 
+bool writeDesignMap(const GearPairState& s, const std::string& path, std::ostream& err) {
+    std::string problem;
+    if (saveDesignMap(s, path, problem)) return true;
+    err << "gerolan-cli: " << path << ": " << problem << '\n';
+    return false;
+}
+
 // The printable report; false, with its reason as an error message, when it was not written.
 bool writePdf(const GearPairState& s, const std::string& path, std::ostream& err) {
     const std::string reason = savePdfReport(s, path);
@@ -216,6 +228,7 @@ int runCli(const std::vector<std::string_view>& args, std::ostream& out, std::os
     if (parsed->dxfFile && !session.exportDxf(*parsed->dxfFile)) return kExitWriteFailed;
     if (parsed->stepFile && !session.exportStep(*parsed->stepFile)) return kExitWriteFailed;
     if (parsed->pdfFile && !writePdf(session.state(), *parsed->pdfFile, err)) return kExitWriteFailed;
+    if (parsed->designMapFile && !writeDesignMap(session.state(), *parsed->designMapFile, err)) return kExitWriteFailed;
     if (parsed->report && !writeReport(session, out, err)) return kExitWriteFailed;
     return errorShown(session.view().messages()) ? kExitWithErrorMessages : 0;
 }

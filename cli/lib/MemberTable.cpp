@@ -170,6 +170,13 @@ std::vector<Member> buildTable() {
         control("rimDiameter2", &S::rimDiameter2, MemberEntry::Setting, ""),
         control("k1", &S::k1, MemberEntry::Setting, ""), control("k2", &S::k2, MemberEntry::Setting, ""),
         control("DM1", &S::DM1, MemberEntry::Setting, ""), control("DM2", &S::DM2, MemberEntry::Setting, ""),
+        control("sanMinStar", &S::sanMinStar, MemberEntry::Setting, ""),
+        // The design map's ranges and grid.
+        control("mapX1Min", &S::mapX1Min, MemberEntry::Setting, ""),
+        control("mapX1Max", &S::mapX1Max, MemberEntry::Setting, ""),
+        control("mapX2Min", &S::mapX2Min, MemberEntry::Setting, ""),
+        control("mapX2Max", &S::mapX2Max, MemberEntry::Setting, ""),
+        control("mapNodes", &S::mapNodes, MemberEntry::Setting, ""),
     };
 }
 

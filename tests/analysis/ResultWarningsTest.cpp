@@ -20,7 +20,7 @@ TEST(ResultWarnings, PointedToothBelowAFifthOfTheModule) {
     const TypedPair shifted({{"z1", "9"}, {"x1", "0.9"}});
     ASSERT_TRUE(shifted.accepted) << shifted.err.str();
     const TipThickness tip = normalTipThickness(shifted.state(), 1);
-    EXPECT_LT(tip.san, kPointedToothFactor * shifted.state().mn);
+    EXPECT_LT(tip.san, shifted.state().sanMinStar * shifted.state().mn);
     EXPECT_TRUE(tip.pointed);
 }
 

@@ -158,7 +158,7 @@ TEST(DesignRead, WrittenFileHoldsEveryInputOnceInOrder) {
     EXPECT_EQ(external.entries.size(), designMembers(false).size());
     EXPECT_EQ(internal.entries.size(), designMembers(true).size());
     EXPECT_EQ(external.entries.front().member->name, "z1");
-    EXPECT_EQ(external.entries.back().member->name, "DM2") << "the settings of the exports and results come last";
+    EXPECT_EQ(external.entries.back().member->name, "mapNodes") << "the settings of the exports and results come last";
 }
 
 // A negative zero is written so that it is read as one.

@@ -1,0 +1,121 @@
+// One node of the design map: a copy of the pair with x1 and x2 typed into their fields, as the program takes them, and what the map reads there.
+#include "analysis/MapNode.h"
+
+#include <charconv>
+
+#include "analysis/PathOfContact.h"
+#include "analysis/ToothThickness.h"
+#include "core/MainFieldEntry.h"
+
+namespace gerolan {
+
+namespace {
+
+constexpr int kX1Field = 4;
+constexpr int kX2Field = 5;
+constexpr std::string_view kCutterBox = "CheckBox2";
+
+// One field of the main window entered, `value` typed and the field left; false when refused.
+bool typeCoefficient(GearPairState& s, MapNodeView& view, int field, double value) {
+    fieldEnter(s, field);
+    view.setText(Window::Main, fieldControlName(field), coefficientText(value));
+    view.watchEntry(fieldControlName(field));
+    fieldExit(s);
+    return !view.refused(s);
+}
+
+MapNode valuesOf(const GearPairState& s, bool complained) {
+    MapNode node;
+    node.computed = true;
+    node.complained = complained;
+    node.undercut1 = s.undercut1;
+    node.undercut2 = s.undercut2;
+    node.undercutMargin1 = s.x1 - s.xmin1;
+    node.undercutMargin2 = s.x2 - s.xmin2;
+    node.san1 = normalTipThickness(s, 1).san;
+    node.san2 = normalTipThickness(s, 2).san;
+    node.epsAlpha = s.epsAlpha;
+    const ContactPath path = contactPath(s);
+    node.interference1 = path.interference1;
+    node.interference2 = path.interference2;
+    node.slidingA = path.slidingA;
+    node.slidingE = path.slidingE;
+    return node;
+}
+
+MapNode refusedNode(bool complained) {
+    MapNode node;
+    node.complained = complained;
+    return node;
+}
+
+} // namespace
+
+void MapNodeView::showMessage(std::string_view caption, std::string_view) {
+    if (caption == kErrorCaption || caption == kWarningCaption) ++complaints_;
+}
+
+void MapNodeView::setText(Window window, std::string_view control, std::string_view text) {
+    if (window != Window::Main) return;
+    if (control == fieldControlName(kX1Field)) x1Text_ = text;
+    if (control == fieldControlName(kX2Field)) x2Text_ = text;
+}
+
+std::string MapNodeView::text(Window window, std::string_view control) const {
+    if (window != Window::Main) return {};
+    if (control == fieldControlName(kX1Field)) return x1Text_;
+    if (control == fieldControlName(kX2Field)) return x2Text_;
+    return {};
+}
+
+void MapNodeView::setFocus(Window window, std::string_view control) {
+    if ((window == Window::Main && control == fieldControlName(kX2Field)) ||
+        (window == Window::Fellow && control == "Edit2"))
+        focusToCriticalSum_ = true;
+    if (window == Window::Main && control == watched_) focusToField_ = true;
+}
+
+void MapNodeView::setChecked(Window window, std::string_view control, bool on) {
+    if (window == Window::Fellow && control == kCutterBox) cutterBoxChecked_ = on;
+}
+
+bool MapNodeView::isChecked(Window window, std::string_view control) const {
+    return window == Window::Fellow && control == kCutterBox && cutterBoxChecked_;
+}
+
+void MapNodeView::watchEntry(std::string_view control) {
+    watched_ = control;
+    complaintsAtWatch_ = complaints_;
+    focusToField_ = false;
+    focusToCriticalSum_ = false;
+}
+
+bool MapNodeView::refused(const GearPairState& s) const {
+    if (s.inputError != 0 || focusToCriticalSum_) return true;
+    return complaints_ > complaintsAtWatch_ && focusToField_;
+}
+
+std::string coefficientText(double x) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, x).ptr;
+    return std::string(text, end);
+}
+
+PinionShiftTyped::PinionShiftTyped(const GearPairState& pair, double x1)
+    : view_(pair.view != nullptr && pair.view->isChecked(Window::Fellow, kCutterBox)), state_(pair) {
+    state_.view = &view_;
+    refused_ = !typeCoefficient(state_, view_, kX1Field, x1);
+}
+
+MapNode PinionShiftTyped::node(double x2) const {
+    if (refused_) return refusedNode(view_.complained());
+    MapNodeView view = view_;
+    GearPairState s = state_;
+    s.view = &view;
+    if (!typeCoefficient(s, view, kX2Field, x2)) return refusedNode(view.complained());
+    return valuesOf(s, view.complained());
+}
+
+MapNode mapNode(const GearPairState& pair, double x1, double x2) { return PinionShiftTyped(pair, x1).node(x2); }
+
+} // namespace gerolan
