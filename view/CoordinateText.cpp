@@ -2,7 +2,6 @@
 #include "view/CoordinateText.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -20,15 +19,7 @@ constexpr std::uint64_t kDecimalScale = 1'000'000'000'000;  // 10^12
 constexpr double kFastLimit = 1e7;
 
 __extension__ using Wide = unsigned __int128;
-
-constexpr std::array<char, 200> kDigitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
-        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
-        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}();
+constexpr std::uint64_t kZeroDigits = 0x3030303030303030;  // "00000000"
 
 // The magnitude (finite, below kFastLimit) times 10^12, rounded to the nearest integer with a tie
 // going to the even one, from its exact binary value mantissa / 2^shift.
@@ -43,43 +34,27 @@ std::uint64_t scaledToTwelveDecimals(double magnitude) {
     // mantissa * 10^12 < 2^93: shifted by 94 places or more it is less than a half.
     if (shift >= 94) return 0;
     const Wide product = static_cast<Wide>(mantissa) * kDecimalScale;
-    const auto quotient = static_cast<std::uint64_t>(product >> shift);
-    const Wide rest = product - (static_cast<Wide>(quotient) << shift);
-    const Wide half = static_cast<Wide>(1) << (shift - 1);
-    const bool roundsUp = rest > half || (rest == half && (quotient & 1) != 0);
-    return quotient + (roundsUp ? 1 : 0);
+    // Adding one less than a half rounds every rest above a half up; the last bit of the quotient
+    // added to it rounds a half up to an even quotient only. No branch: the rests are random.
+    const auto oddQuotient = static_cast<Wide>(static_cast<std::uint64_t>(product >> shift) & 1);
+    const Wide halfBelow = (static_cast<Wide>(1) << (shift - 1)) - 1;
+    return static_cast<std::uint64_t>((product + halfBelow + oddQuotient) >> shift);
 }
 
-void putDigitPair(char* out, std::uint32_t pair) { std::memcpy(out, &kDigitPairs[2 * pair], 2); }
-
-// The six digits of `number` (below 10^6), leading zeros included.
-void putSixDigits(char* out, std::uint32_t number) {
-    putDigitPair(out, number / 10000);
-    putDigitPair(out + 2, number / 100 % 100);
-    putDigitPair(out + 4, number % 100);
+// The eight decimal digits of `first` and `second` (each below 10^4), leading zeros included, as
+// the bytes of a word from its lowest byte on, each digit still without its '0': the halves, their
+// two-digit halves and their digits are split in the lanes of the word at once.
+std::uint64_t digitsOfHalves(std::uint64_t first, std::uint64_t second) {
+    const std::uint64_t halves = first | second << 32;
+    const std::uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007F;  // /100 in each lane
+    const std::uint64_t quarters = ((halves - 100 * hundreds) << 16) | hundreds;
+    const std::uint64_t tens = ((quarters * 103) >> 10) & 0x000F000F000F000F;     // /10 in each lane
+    return tens | (quarters - 10 * tens) << 8;
 }
 
-// The decimal digits of `number` written to end at `end`; returns where they start.
-char* putIntegerBefore(char* end, std::uint64_t number) {
-    while (number >= 100) {
-        end -= 2;
-        putDigitPair(end, static_cast<std::uint32_t>(number % 100));
-        number /= 100;
-    }
-    if (number >= 10) {
-        end -= 2;
-        putDigitPair(end, static_cast<std::uint32_t>(number));
-    } else {
-        *--end = static_cast<char>('0' + number);
-    }
-    return end;
-}
-
-// Copies `size` characters, 8 to kCoordTextMax of them, as two overlapping words.
-char* putShortText(char* out, const char* text, std::size_t size) {
-    std::memcpy(out, text, 8);
-    std::memcpy(out + size - 8, text + size - 8, 8);
-    return out + size;
+template <typename Word>
+void putWord(char* out, Word word) {
+    std::memcpy(out, &word, sizeof word);
 }
 
 } // namespace
@@ -100,22 +75,26 @@ char* putCoordText(char* out, double value) {
     const double magnitude = std::fabs(value);
     if (!(magnitude < kFastLimit)) return putFixedText(out, value, kCoordDecimals, kCoordWidth, kCoordTextMax);
     const std::uint64_t scaled = scaledToTwelveDecimals(magnitude);
-    // Sign and up to 7 digits before the point, 12 after it. The shortest text, 0.000000000000,
-    // already fills the 14 places: there is never a blank in front.
-    char text[24];
-    char* const point = text + 8;
-    const std::uint64_t decimals = scaled % kDecimalScale;
-    putSixDigits(point + 1, static_cast<std::uint32_t>(decimals / 1'000'000));
-    putSixDigits(point + 7, static_cast<std::uint32_t>(decimals % 1'000'000));
-    *point = '.';
-    char* start = putIntegerBefore(point, scaled / kDecimalScale);
-    if (value < 0) *--start = '-';
-    const auto size = std::min(static_cast<std::size_t>(point + 1 + kCoordDecimals - start), kCoordTextMax);
-    return putShortText(out, start, size);
+    const std::uint64_t integer = scaled / kDecimalScale, decimals = scaled % kDecimalScale;
+    const std::uint64_t firstEight = decimals / 10000, lastFour = decimals % 10000;
+    // Up to 7 digits before the point, without the leading zeros, and the sign. The signs are
+    // random along a contour: the sign goes in without a branch.
+    const std::uint64_t integerDigits = digitsOfHalves(integer / 10000, integer % 10000);
+    const int leadingZeros = std::countr_zero(integerDigits | std::uint64_t{1} << 56) / 8;
+    const int negative = value < 0 ? 1 : 0;
+    const std::uint64_t digits = (integerDigits + kZeroDigits) >> (8 * leadingZeros);
+    const int frontSize = 8 - leadingZeros + negative;
+    putWord(out, digits << (8 * negative) | static_cast<std::uint64_t>('-' * negative));
+    out[frontSize] = '.';
+    putWord(out + frontSize + 1, digitsOfHalves(firstEight / 10000, firstEight % 10000) + kZeroDigits);
+    putWord(out + frontSize + 9, static_cast<std::uint32_t>(digitsOfHalves(lastFour, 0) + kZeroDigits));
+    // The shortest text, 0.000000000000, already fills the 14 places: there is never a blank in
+    // front. What lies beyond the 15th character is cut off.
+    return out + (frontSize == 1 ? kCoordWidth : kCoordTextMax);
 }
 
 std::string coordText(double value) {
-    char text[kCoordTextMax];
+    char text[kCoordTextRoom];
     return std::string(text, putCoordText(text, value));
 }
 

@@ -115,7 +115,8 @@ std::size_t toothBlockCapacity(const ToothBlockLayout& layout, const LamellaTurn
     const std::size_t dataLines = 1 + static_cast<std::size_t>(layout.np) + static_cast<std::size_t>(layout.nProt) +
                                   static_cast<std::size_t>(layout.n) + static_cast<std::size_t>(layout.nCham);
     const std::size_t perLamella = 3 + kFixedTextRoom + 2 + 5 * 2 + dataLines * kDataLineMax;
-    return 64 + static_cast<std::size_t>(turn.count) * perLamella + 2;
+    // The last coordinate's scratch may reach past the end of the block.
+    return 64 + static_cast<std::size_t>(turn.count) * perLamella + 2 + kCoordTextRoom;
 }
 
 FormattedBlock formatToothBlock(int k, const ToothPoints& points, const ToothBlockLayout& layout,

@@ -14,7 +14,7 @@ namespace gerolan {
 
 inline constexpr const char* kCrLf = "\r\n";
 
-// Writes a coordinate's text at `out` (room for kCoordTextMax characters) and returns the end.
+// Writes a coordinate's text at `out` (room for kCoordTextRoom characters) and returns its end.
 using CoordinateWriter = char* (*)(char* out, double value);
 
 // From the file name down to the blank line that opens the pinion section (or to
