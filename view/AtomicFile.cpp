@@ -25,6 +25,18 @@ constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 constexpr mode_t kPrivateMode = 0600;
 constexpr mode_t kNewFileMode = 0666;
 
+// The bytes after which the disk is set to work on what was written so far.
+constexpr off_t kWritebackStep = off_t{8} << 20;
+
+// Starts the disk on the bytes from `from` to `to` without waiting for it: a large file is then
+// on the disk soon after its last write, as the system would otherwise hold it in memory until
+// the flush at the commit. Only a hint: the flush reports what went wrong.
+void startWriteback([[maybe_unused]] int fd, [[maybe_unused]] off_t from, [[maybe_unused]] off_t to) {
+#ifdef SYNC_FILE_RANGE_WRITE
+    static_cast<void>(::sync_file_range(fd, from, to - from, SYNC_FILE_RANGE_WRITE));
+#endif
+}
+
 std::uint64_t randomSeed() {
     std::random_device device;
     return (std::uint64_t{device()} << 32) ^ device();
@@ -194,6 +206,11 @@ bool AtomicFile::write(const char* data, std::size_t size) {
         }
         data += done;
         size -= static_cast<std::size_t>(done);
+        written_ += done;
+    }
+    if (written_ - writebackFrom_ >= kWritebackStep) {
+        startWriteback(fd_, writebackFrom_, written_);
+        writebackFrom_ = written_;
     }
     return true;
 }

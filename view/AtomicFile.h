@@ -87,6 +87,8 @@ private:
     std::optional<SignalWatch> watch_;
     SaveState state_ = SaveState::Writing;
     int error_ = 0;
+    off_t written_ = 0;         // bytes written to the temporary file
+    off_t writebackFrom_ = 0;   // where the bytes not yet handed to the disk start
 };
 
 } // namespace gerolan

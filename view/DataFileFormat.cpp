@@ -11,11 +11,7 @@ namespace gerolan {
 
 namespace {
 
-constexpr std::size_t kCoordWidth = 14;
-constexpr std::size_t kCoordCut = 15;
-constexpr std::size_t kDataLineMax = 4 * kCoordCut + 3 * 4 + 2;
-// Room for any double in fixed notation with 12 decimals (309 digits, sign, point, decimals).
-constexpr std::size_t kFixedRoom = 400;
+constexpr std::size_t kDataLineMax = 4 * kCoordTextMax + 3 * 4 + 2;
 
 std::string line(const std::string& text) { return text + kCrLf; }
 
@@ -26,19 +22,6 @@ char* putText(char* out, const char* text, std::size_t size) {
     return out + size;
 }
 
-// `value` with `decimals` decimals right-aligned in at least `width` characters, cut to `cut`
-// characters; a negative zero is written as zero.
-char* putFixed(char* out, double value, int decimals, std::size_t width, std::size_t cut) {
-    value = withoutNegativeZero(value);
-    char digits[kFixedRoom];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
-    const std::size_t size = result.ec == std::errc() ? static_cast<std::size_t>(result.ptr - digits) : 0;
-    const std::size_t pad = size < width ? width - size : 0;
-    std::memset(out, ' ', pad);
-    const std::size_t kept = size < cut - pad ? size : cut - pad;
-    return putText(out + pad, digits, kept);
-}
-
 char* putCrLf(char* out) {
     out[0] = '\r';
     out[1] = '\n';
@@ -46,46 +29,40 @@ char* putCrLf(char* out) {
 }
 
 // x left, y left, x right, y right, joined by four blanks.
-char* putDataLine(char* out, const double (&x)[2], const double (&y)[2], bool& finite) {
+char* putDataLine(char* out, const double (&x)[2], const double (&y)[2], CoordinateWriter writeCoordinate,
+                  bool& finite) {
     finite = finite && std::isfinite(x[0]) && std::isfinite(y[0]) && std::isfinite(x[1]) && std::isfinite(y[1]);
-    out = putCoordText(out, x[0]);
+    out = writeCoordinate(out, x[0]);
     out = putText(out, "    ", 4);
-    out = putCoordText(out, y[0]);
+    out = writeCoordinate(out, y[0]);
     out = putText(out, "    ", 4);
-    out = putCoordText(out, x[1]);
+    out = writeCoordinate(out, x[1]);
     out = putText(out, "    ", 4);
-    out = putCoordText(out, y[1]);
+    out = writeCoordinate(out, y[1]);
     return putCrLf(out);
 }
 
 // Point i of a segment, both sides, in lamella j.
 template <std::size_t N>
 char* putLamellaLine(char* out, const SegmentArrays<N, double>& segment, int i, const LamellaTurn& turn, int j,
-                     bool& finite) {
+                     CoordinateWriter writeCoordinate, bool& finite) {
     double x[2], y[2];
     for (int side = 0; side < 2; ++side)
         turnPoint(turn, j, segment.x[side][i], segment.y[side][i], x[side], y[side]);
-    return putDataLine(out, x, y, finite);
+    return putDataLine(out, x, y, writeCoordinate, finite);
 }
 
 // "z =" and z with 3 decimals right-aligned in 7 characters.
 char* putZLine(char* out, double z, bool& finite) {
     finite = finite && std::isfinite(z);
     out = putText(out, "z =", 3);
-    out = putFixed(out, z, 3, 7, kFixedRoom);
+    out = putFixedText(out, z, 3, 7, kFixedTextRoom);
     return putCrLf(out);
 }
 
 int clampCount(int count, int room) { return count < 0 ? 0 : (count > room ? room : count); }
 
 } // namespace
-
-char* putCoordText(char* out, double value) { return putFixed(out, value, 12, kCoordWidth, kCoordCut); }
-
-std::string coordText(double value) {
-    char text[kCoordCut];
-    return std::string(text, putCoordText(text, value));
-}
 
 std::string fileHead(const GearPairState& s, const std::string& nameLine, bool& finite) {
     finite = true;
@@ -137,12 +114,14 @@ ToothBlockLayout toothBlockLayout(const GearPairState& s, int gear) {
 std::size_t toothBlockCapacity(const ToothBlockLayout& layout, const LamellaTurn& turn) {
     const std::size_t dataLines = 1 + static_cast<std::size_t>(layout.np) + static_cast<std::size_t>(layout.nProt) +
                                   static_cast<std::size_t>(layout.n) + static_cast<std::size_t>(layout.nCham);
-    const std::size_t perLamella = 3 + kFixedRoom + 2 + 5 * 2 + dataLines * kDataLineMax;
-    return 64 + static_cast<std::size_t>(turn.count) * perLamella + 2;
+    const std::size_t perLamella = 3 + kFixedTextRoom + 2 + 5 * 2 + dataLines * kDataLineMax;
+    // The last coordinate's scratch may reach past the end of the block.
+    return 64 + static_cast<std::size_t>(turn.count) * perLamella + 2 + kCoordTextRoom;
 }
 
 FormattedBlock formatToothBlock(int k, const ToothPoints& points, const ToothBlockLayout& layout,
-                                const LamellaTurn& turn, std::vector<char>& buffer) {
+                                const LamellaTurn& turn, std::vector<char>& buffer,
+                                CoordinateWriter writeCoordinate) {
     const std::size_t capacity = toothBlockCapacity(layout, turn);
     if (buffer.size() < capacity) buffer.resize(capacity);
 
@@ -157,22 +136,25 @@ FormattedBlock formatToothBlock(int k, const ToothPoints& points, const ToothBlo
     for (int j = 0; j < turn.count; ++j) {
         out = putZLine(out, j * layout.lamThick, block.finite);
         out = putCrLf(out);
-        out = putLamellaLine(out, points.root, 0, turn, j, block.finite);
+        out = putLamellaLine(out, points.root, 0, turn, j, writeCoordinate, block.finite);
         out = putCrLf(out);
         // The last fillet and protuberance points and the first chamfer point are not written.
-        for (int i = 0; i < layout.np - 1; ++i) out = putLamellaLine(out, points.fil, i, turn, j, block.finite);
+        for (int i = 0; i < layout.np - 1; ++i)
+            out = putLamellaLine(out, points.fil, i, turn, j, writeCoordinate, block.finite);
         out = putCrLf(out);
         if (layout.protuberance) {
-            for (int i = 0; i < layout.nProt - 1; ++i) out = putLamellaLine(out, points.prot, i, turn, j, block.finite);
+            for (int i = 0; i < layout.nProt - 1; ++i)
+                out = putLamellaLine(out, points.prot, i, turn, j, writeCoordinate, block.finite);
             out = putCrLf(out);
         }
         for (int i = 0; i < layout.n; ++i) {
             const int point = layout.reversedInvolute ? layout.n - 1 - i : i;
-            out = putLamellaLine(out, points.inv, point, turn, j, block.finite);
+            out = putLamellaLine(out, points.inv, point, turn, j, writeCoordinate, block.finite);
         }
         out = putCrLf(out);
         if (layout.chamfer) {
-            for (int i = 1; i < layout.nCham; ++i) out = putLamellaLine(out, points.cham, i, turn, j, block.finite);
+            for (int i = 1; i < layout.nCham; ++i)
+                out = putLamellaLine(out, points.cham, i, turn, j, writeCoordinate, block.finite);
         }
     }
     if (layout.closingBlank) out = putCrLf(out);

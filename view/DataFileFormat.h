@@ -8,16 +8,14 @@
 #include "core/GearPairState.h"
 #include "profile/Lamellas.h"
 #include "profile/MeshComposition.h"
+#include "view/CoordinateText.h"
 
 namespace gerolan {
 
 inline constexpr const char* kCrLf = "\r\n";
 
-// A coordinate with 12 decimals right-aligned in 14 characters, cut to its first 15 characters.
-// A negative zero is written as zero.
-std::string coordText(double value);
-// The same written at `out` (room for 15 characters); returns the end.
-char* putCoordText(char* out, double value);
+// Writes a coordinate's text at `out` (room for kCoordTextRoom characters) and returns its end.
+using CoordinateWriter = char* (*)(char* out, double value);
 
 // From the file name down to the blank line that opens the pinion section (or to
 // "No number of teeth is chosen"). `finite` tells whether every number in it is finite.
@@ -42,9 +40,10 @@ struct FormattedBlock {
     std::size_t size = 0;
     bool finite = true;
 };
-// Tooth k with its lamellas, from "k.tooth from the left" on. The buffer grows to the block's
-// capacity when smaller and is otherwise reused.
+// Tooth k with its lamellas, from "k.tooth from the left" on, its coordinates written by
+// `writeCoordinate`. The buffer grows to the block's capacity when smaller and is otherwise reused.
 FormattedBlock formatToothBlock(int k, const ToothPoints& points, const ToothBlockLayout& layout,
-                                const LamellaTurn& turn, std::vector<char>& buffer);
+                                const LamellaTurn& turn, std::vector<char>& buffer,
+                                CoordinateWriter writeCoordinate = putCoordText);
 
 } // namespace gerolan

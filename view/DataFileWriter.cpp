@@ -1,6 +1,8 @@
 // Writing the tooth-contour data file as the teeth are placed, formatted on several cores.
 #include "view/DataFileWriter.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <memory>
@@ -18,12 +20,20 @@ namespace gerolan {
 namespace {
 
 // More threads than this do not help: the disk is the slower part by then.
-constexpr int kMostWorkers = 8;
+constexpr int kMostWorkers = 4;
 
+// The cores this process may run on, which a restricted affinity makes fewer than the machine's.
+int usableCores() {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return CPU_COUNT(&cores);
+    return static_cast<int>(std::thread::hardware_concurrency());
+}
+
+// A worker for every core: the composition and the writing take little of the calling thread,
+// which mostly waits for the disk or for the oldest tooth.
 int workerCount(int requested) {
     if (requested >= 0) return std::min(requested, kMostWorkers);
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(cores - 1, 0, kMostWorkers);
+    return std::clamp(usableCores(), 1, kMostWorkers);
 }
 
 // How one gear's teeth are written: the block layout and the lamella turn.

@@ -16,7 +16,7 @@ using ProgressCallback = std::function<bool(int written, int total)>;
 enum class WriteOutcome { Written, Cancelled, NotFinite, WriteFailed };
 
 // Formatting threads to use: 0 formats on the calling thread; a negative number picks a
-// count from the cores of the machine.
+// count from the cores the process may run on.
 inline constexpr int kAutomaticWorkers = -1;
 
 // The whole file for the mesh position now in force: generates each gear (pinion first, then

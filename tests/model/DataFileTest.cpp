@@ -90,9 +90,25 @@ std::string written(GearPairState& s, const std::string& name = "gears.dat", int
     return sink.text;
 }
 
+// Where two texts part: the line number and both lines.
+std::string firstDifferentLine(const std::string& text, const std::string& expected) {
+    std::istringstream a(text), b(expected);
+    std::string lineA, lineB;
+    for (int number = 1;; ++number) {
+        const bool moreA = static_cast<bool>(std::getline(a, lineA)), moreB = static_cast<bool>(std::getline(b, lineB));
+        if (!moreA && !moreB) return "the same";
+        if (lineA != lineB || moreA != moreB)
+            return "line " + std::to_string(number) + ": \"" + lineA + "\" instead of \"" + lineB + "\"";
+    }
+}
+
+// The coordinates as the general formatter writes them.
+char* generalCoordText(char* out, double value) { return putFixedText(out, value, 12, 14, 15); }
+
 // The file as the composition in its own order (wheel, then pinion) would give it: every tooth
-// recorded, then written section by section.
-std::string fileFromComposition(GearPairState s, const std::string& name) {
+// recorded, then written section by section, its coordinates by `writeCoordinate`.
+std::string fileFromComposition(GearPairState s, const std::string& name,
+                                CoordinateWriter writeCoordinate = putCoordText) {
     updateLamellaThickness(s);
     RecordingSink sink;
     s.savingData = 1;
@@ -107,7 +123,7 @@ std::string fileFromComposition(GearPairState s, const std::string& name) {
         const ToothBlockLayout layout = toothBlockLayout(s, gear);
         const LamellaTurn turn = lamellaTurn(s, gear);
         for (const auto* t : sink.ofGear(gear)) {
-            const FormattedBlock block = formatToothBlock(t->k, t->points, layout, turn, buffer);
+            const FormattedBlock block = formatToothBlock(t->k, t->points, layout, turn, buffer, writeCoordinate);
             text.append(buffer.data(), block.size);
         }
     }
@@ -282,6 +298,41 @@ TEST_F(DataFileTest, StreamedFileEqualsTheCompositionOrder) {
             GearPairState u = t;
             EXPECT_EQ(written(u, "x.dat", workers), oracle) << "workers " << workers;
         }
+    }
+}
+
+// Pairs whose coordinates reach from hundredths of a millimetre to metres, of both signs.
+TEST_F(DataFileTest, WrittenFileEqualsTheOneOfTheGeneralFormatter) {
+    struct Case { const char* name; double z1, z2, mn, beta; std::uint16_t nLam; int protuberance; };
+    const Case cases[] = {{"start pair", 25, 47, 4, 0, 0, 0},
+                          {"fine module", 12, 31, 0.3, 0, 0, 0},
+                          {"large helical space task", 200, 200, 50, 20, 7, 0},
+                          {"internal", 30, -90, 6, 12, 3, 0},
+                          {"protuberance", 19, 53, 25, 8, 2, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GearPairState t = s;
+        t.z1 = c.z1;
+        t.z2 = c.z2;
+        t.mn = c.mn;
+        t.nLam = c.nLam;
+        t.drawnTeeth1 = t.drawnTeeth2 = 8;
+        t.n = t.np = 60;
+        t.chamfer1On = 1;
+        t.protub1On = t.protub1Present = c.protuberance;
+        t.meshPosition = 0.7;
+        if (c.z2 < 0) {
+            t.pairKind = 2;
+            t.rof2Star = 0;
+            t.rhoa0Star = t.rhoa0 = 0;
+            t.chamfer2On = 0;
+        }
+        setHelix(t, c.beta);
+        chamferData(t);
+        const std::string general = fileFromComposition(t, "x.dat", generalCoordText);
+        EXPECT_GT(general.size(), 10000u);
+        const std::string fast = written(t, "x.dat");
+        EXPECT_TRUE(fast == general) << firstDifferentLine(fast, general);
     }
 }
 
