@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/UndercutSearchMemo.h"
 #include "core/View.h"
 
 namespace gerolan {
@@ -100,6 +101,8 @@ struct GearPairState {
     double xmin1 = 0, xmin2 = 0;
     std::uint8_t undercut1 = 0, undercut2 = 0;
     double dFfFlank1 = 0, dFfFlank2 = 0;
+    // The crest trochoid searches of the undercut gears, each valid for the constants it holds.
+    UndercutSearchMemo undercutSearch1, undercutSearch2;
 
     // --- Protuberance involutes ---
     double alfaprt1 = 0, alfaprt2 = 0, dbPr1 = 0, dbPr2 = 0;

@@ -3,7 +3,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
+#include "core/CountingView.h"
 #include "core/Global.h"
 #include "core/WeakeningShare.h"
 #include "profile/ContourCurves.h"
@@ -46,9 +48,11 @@ constexpr int kMaxBisections = 200;
 constexpr double kInsideBaseMargin = 0.001;
 
 // The crest trochoid of the gear's rack tool against its working involute, at the normal angle theta.
+// Its points depend on its constants alone; the state lends only the view of the guarded tangent.
 class CrestTrochoid {
 public:
-    CrestTrochoid(GearPairState& s, const UndercutGear& g, int gear) : s_(s), g_(g) {
+    CrestTrochoid(GearPairState& s, const UndercutGear& g, int gear)
+        : s_(s), rofStar_(g.rofStar), d_(g.d), db_(g.db), mn_(s.mn), beta_(s.beta), alfat_(s.alfat) {
         const double tanAlfan = guardedTan(s, s.alfan);
         xCStar_ = tanAlfan * (g.haoStar - g.rofStar) + kPi / 4 + g.rofStar / std::cos(s.alfan);
         yCStar_ = -(g.haoStar - g.x - g.rofStar);
@@ -61,23 +65,24 @@ public:
 
     // Evaluates the residual X - P at theta; false when the trochoid point lies inside the base circle.
     bool evaluate(double theta) {
-        const ContourPoint trochoid =
-            rackFilletPoint(s_, {xCStar_, yCStar_, g_.rofStar, g_.d, s_.mn, s_.beta}, theta);
+        const ContourPoint trochoid = rackFilletPoint(s_, {xCStar_, yCStar_, rofStar_, d_, mn_, beta_}, theta);
         const double X = trochoid.x;
         radius_ = std::hypot(trochoid.x, trochoid.y);
-        if (radius_ < g_.db / 2) return false;
-        const double psi = guardedTan(s_, s_.alfat) + st_ / g_.d - std::sqrt(std::pow(2 * radius_ / g_.db, 2) - 1);
-        const double W = std::cos(s_.alfat) * (st_ - g_.d * psi) / 2;
-        const double P = (g_.d / 2) * std::sin(psi) + W * std::cos(psi - s_.alfat);
+        if (radius_ < db_ / 2) return false;
+        const double psi = guardedTan(s_, alfat_) + st_ / d_ - std::sqrt(std::pow(2 * radius_ / db_, 2) - 1);
+        const double W = std::cos(alfat_) * (st_ - d_ * psi) / 2;
+        const double P = (d_ / 2) * std::sin(psi) + W * std::cos(psi - alfat_);
         residual_ = X - P;
         return true;
     }
     double residual() const { return residual_; }
     double diameter() const { return 2 * radius_; }
+    double baseDiameter() const { return db_; }
+    TrochoidConstants constants() const { return {xCStar_, yCStar_, st_, rofStar_, d_, db_, mn_, beta_, alfat_}; }
 
 private:
     GearPairState& s_;
-    const UndercutGear& g_;
+    double rofStar_, d_, db_, mn_, beta_, alfat_;
     double xCStar_ = 0, yCStar_ = 0, st_ = 0;
     double radius_ = 0, residual_ = 0;
 };
@@ -117,6 +122,40 @@ SearchEnd searchFrom(CrestTrochoid& trochoid, double start) {
     }
 }
 
+// The scans from every start down to 0, until one ends at a crossing or inside the base circle.
+double crossingDiameter(CrestTrochoid& trochoid) {
+    const double insideBase = trochoid.baseDiameter() + kInsideBaseMargin;
+    for (double start = kFirstStart; start >= 0; start -= kStartDrop) {
+        switch (searchFrom(trochoid, start)) {
+        case SearchEnd::Crossing: return trochoid.diameter();
+        case SearchEnd::InsideBase: return insideBase;
+        case SearchEnd::PastLimit: break;
+        }
+    }
+    // No crossing from any start: taken as a crossing inside the base circle.
+    return insideBase;
+}
+
+bool sameBits(const TrochoidConstants& a, const TrochoidConstants& b) {
+    return std::memcmp(a.data(), b.data(), sizeof a) == 0;
+}
+
+// The crossing diameter of the gear's trochoid; the memo's when it holds the very same constants,
+// since the search on them shows no message and finds the same diameter again.
+double rememberedCrossingDiameter(GearPairState& s, const UndercutGear& g, int gear) {
+    CrestTrochoid trochoid(s, g, gear);
+    UndercutSearchMemo& memo = gear == 1 ? s.undercutSearch1 : s.undercutSearch2;
+    const TrochoidConstants constants = trochoid.constants();
+    if (memo.held && sameBits(memo.constants, constants)) return memo.diameter;
+    View* const shown = s.view;
+    CountingView counting(shown);
+    s.view = &counting;
+    const double diameter = crossingDiameter(trochoid);
+    s.view = shown;
+    memo = {counting.messages() == 0, constants, diameter};
+    return diameter;
+}
+
 void formDiameterWithoutUndercut(GearPairState& s, const UndercutGear& g) {
     const double J = (g.db / 2) * guardedTan(s, s.alfat) - (g.hFlankStar - g.x) * s.mn / std::sin(s.alfat);
     g.dFfFlank = 2 * std::sqrt((g.db / 2) * (g.db / 2) + J * J);
@@ -124,7 +163,7 @@ void formDiameterWithoutUndercut(GearPairState& s, const UndercutGear& g) {
 }
 
 void formDiameterWithUndercut(GearPairState& s, const UndercutGear& g, int gear) {
-    g.dFf = undercutDiameter(s, gear);
+    g.dFf = rememberedCrossingDiameter(s, g, gear);
     if (g.dFf < g.db) g.dFf = g.db + 1e-11;
     if (g.df + 1e-5 > g.dFf) g.dFf = g.df + 0.1 * s.mn;
 }
@@ -154,17 +193,8 @@ void checkUndercut(GearPairState& s) {
 }
 
 double undercutDiameter(GearPairState& s, int gear) {
-    const UndercutGear g = undercutGear(s, gear);
-    CrestTrochoid trochoid(s, g, gear);
-    for (double start = kFirstStart; start >= 0; start -= kStartDrop) {
-        switch (searchFrom(trochoid, start)) {
-        case SearchEnd::Crossing: return trochoid.diameter();
-        case SearchEnd::InsideBase: return g.db + kInsideBaseMargin;
-        case SearchEnd::PastLimit: break;
-        }
-    }
-    // No crossing from any start: taken as a crossing inside the base circle.
-    return g.db + kInsideBaseMargin;
+    CrestTrochoid trochoid(s, undercutGear(s, gear), gear);
+    return crossingDiameter(trochoid);
 }
 
 } // namespace gerolan
