@@ -64,18 +64,45 @@ void findCrossings(const MapGrid& grid, const std::vector<double>& values, std::
         }
 }
 
-// Refines one crossing. Along x2 the pair with the edge's x1 typed serves every node of the edge.
-void refine(const GearPairState& pair, const MapGrid& grid, const MapCriterion& criterion, Crossing& c) {
-    if (c.alongX1) {
-        const double x2 = grid.x2[c.j];
-        const auto probe = [&pair, x2](double x1) { return mapNode(pair, x1, x2); };
-        c.point = {refinedCrossing(probe, criterion, grid.x1[c.i], c.valueA, grid.x1[c.i + 1], c.valueB), x2};
+void refineAlongX1(const GearPairState& pair, const MapGrid& grid, const MapCriterion& criterion, Crossing& c) {
+    const double x2 = grid.x2[c.j];
+    const auto probe = [&pair, x2](double x1) { return mapNode(pair, x1, x2); };
+    c.point = {refinedCrossing(probe, criterion, grid.x1[c.i], c.valueA, grid.x1[c.i + 1], c.valueB), x2};
+}
+
+// `column` is the pair with the crossing's x1 typed.
+void refineAlongX2(const PinionShiftTyped& column, const MapGrid& grid, const MapCriterion& criterion, Crossing& c) {
+    const auto probe = [&column](double x2) { return column.node(x2); };
+    c.point = {grid.x1[c.i], refinedCrossing(probe, criterion, grid.x2[c.j], c.valueA, grid.x2[c.j + 1], c.valueB)};
+}
+
+// The crossings refined together: each one along x1 alone, and those along x2 column by column,
+// so that x1 is typed once for all the crossings of a column.
+std::vector<std::vector<std::size_t>> refinementGroups(const std::vector<Crossing>& crossings) {
+    std::vector<std::vector<std::size_t>> groups;
+    std::map<std::size_t, std::size_t> groupOfColumn;
+    for (std::size_t k = 0; k < crossings.size(); ++k) {
+        const Crossing& c = crossings[k];
+        if (c.alongX1) {
+            groups.push_back({k});
+            continue;
+        }
+        const auto [at, added] = groupOfColumn.try_emplace(c.i, groups.size());
+        if (added) groups.emplace_back();
+        groups[at->second].push_back(k);
+    }
+    return groups;
+}
+
+void refineGroup(const GearPairState& pair, const MapGrid& grid, const std::vector<MapCriterion>& criteria,
+                 const std::vector<std::size_t>& group, std::vector<Crossing>& crossings) {
+    Crossing& first = crossings[group.front()];
+    if (first.alongX1) {
+        refineAlongX1(pair, grid, criteria[first.criterion], first);
         return;
     }
-    const double x1 = grid.x1[c.i];
-    const PinionShiftTyped column(pair, x1);
-    const auto probe = [&column](double x2) { return column.node(x2); };
-    c.point = {x1, refinedCrossing(probe, criterion, grid.x2[c.j], c.valueA, grid.x2[c.j + 1], c.valueB)};
+    const PinionShiftTyped column(pair, grid.x1[first.i]);
+    for (std::size_t k : group) refineAlongX2(column, grid, criteria[crossings[k].criterion], crossings[k]);
 }
 
 // ---- Joining the crossings into lines: the cells of the grid, then the chains of their segments ----
@@ -213,8 +240,9 @@ bool mapBoundaries(const GearPairState& pair, const MapGrid& grid, const std::ve
         values.push_back(criterionValues(grid, criteria[k]));
         findCrossings(grid, values.back(), k, crossings);
     }
-    const bool finished = parallelFor(crossings.size(), threads, cancel, [&](std::size_t k) {
-        refine(pair, grid, criteria[crossings[k].criterion], crossings[k]);
+    const std::vector<std::vector<std::size_t>> groups = refinementGroups(crossings);
+    const bool finished = parallelFor(groups.size(), threads, cancel, [&](std::size_t g) {
+        refineGroup(pair, grid, criteria, groups[g], crossings);
     });
     if (!finished) return false;
     std::vector<std::map<std::size_t, MapPoint>> points(criteria.size());

@@ -98,9 +98,10 @@ SearchEnd searchFrom(CrestTrochoid& trochoid, double start) {
     int bisections = 0;
     // Without a bracket q advances by h, and h shrinks only while |R(q)| < h, which cannot go
     // on below the tolerance without stopping; so the scan reaches the limit.
+    if (!trochoid.evaluate(t)) return SearchEnd::InsideBase;
+    // t only ever moves to a q already evaluated, so the sign at t is known from then on.
+    int signT = signOf(trochoid.residual());
     for (;;) {
-        if (!trochoid.evaluate(t)) return SearchEnd::InsideBase;
-        const int signT = signOf(trochoid.residual());
         if (!trochoid.evaluate(q)) return SearchEnd::InsideBase;
         const double rq = trochoid.residual();
         if (std::fabs(rq) < kResidualTolerance) return SearchEnd::Crossing;
