@@ -91,6 +91,14 @@ void DesignMapWindow::showEvent(QShowEvent* event) {
     pairChanged();
 }
 
+// A map left unfinished by the closed window is computed again when it opens.
+void DesignMapWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!running_) return;
+    cancelRunning();
+    inputs_.clear();
+}
+
 void DesignMapWindow::pairChanged() {
     if (!isVisible()) return;
     // A refused entry holds its value in the pair until it is corrected: the marker and the map

@@ -116,6 +116,32 @@ TEST_F(DesignMapWindowTest, AClickAndADragTypeX1AndX2ThroughTheEntryRules) {
     EXPECT_TRUE(mapWindow().wholeMapShown());
 }
 
+// The field typed in and not left is left by the click first, as a click into x1 would leave it.
+TEST_F(DesignMapWindowTest, AClickLeavesTheFieldBeingTypedInFirst) {
+    openWholeMap();
+    activateMainWindow();
+    typeInto(1, "30");
+    pressAt({0.3, 0.2});
+    EXPECT_EQ(state().z1, 30);
+    EXPECT_NEAR(state().x1, 0.3, 0.01);
+    EXPECT_NEAR(state().x2, 0.2, 0.01);
+    EXPECT_EQ(mapWindow().computationsStarted(), 2);
+    EXPECT_TRUE(messages.empty());
+}
+
+// From (0, 0) x1 = -1.8 typed first would be refused below the critical sum, and from there
+// x2 = -1.8 typed first: the other coefficient goes first each time.
+TEST_F(DesignMapWindowTest, TheCoefficientThatKeepsTheSumAcceptedIsTypedFirst) {
+    openWholeMap();
+    for (const MapPoint target : {MapPoint{-1.8, 0.5}, MapPoint{0.5, -1.8}}) {
+        pressAt(target);
+        EXPECT_EQ(state().inputError, 0);
+        EXPECT_NEAR(state().x1, target.x1, 0.01);
+        EXPECT_NEAR(state().x2, target.x2, 0.01);
+    }
+    EXPECT_TRUE(messages.empty()) << messages.front().second;
+}
+
 TEST_F(DesignMapWindowTest, AClickBelowTheCriticalSumIsRefusedWithTheEntrysMessage) {
     openWholeMap();
     const double x1 = state().x1, x2 = state().x2;
@@ -152,6 +178,20 @@ TEST_F(DesignMapWindowTest, AChangeOfThePairCancelsTheRunningMapAndStartsAgain) 
     EXPECT_EQ(mapWindow().computationsStarted(), 3);
     QTRY_VERIFY_WITH_TIMEOUT(mapWindow().wholeMapShown(), kWholeMapMs);
     expectCriticalSumOfThePair();
+}
+
+TEST_F(DesignMapWindowTest, ClosingTheWindowCancelsItsMapAndOpeningItComputesItAgain) {
+    mapAction()->trigger();
+    mapWindow().close();
+    EXPECT_FALSE(mapWindow().wholeMapShown());
+    mapAction()->trigger();
+    EXPECT_EQ(mapWindow().computationsStarted(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(mapWindow().wholeMapShown(), kWholeMapMs);
+    // A whole map is kept while the window is closed.
+    mapWindow().close();
+    mapAction()->trigger();
+    EXPECT_EQ(mapWindow().computationsStarted(), 2);
+    EXPECT_TRUE(mapWindow().wholeMapShown());
 }
 
 // With automatic ranges the map lies around the pair; x1 typed beyond it places it anew.
