@@ -9,7 +9,9 @@
 #include "app/GerolanApplication.h"
 #include "app/DesignMenu.h"
 #include "app/MainFrame.h"
+#include "analysis/ui/DesignMapWindow.h"
 #include "analysis/ui/ResultsWindow.h"
+#include "analysis/MapNode.h"
 #include "core/PairDisplay.h"
 #include "app/ExportMenu.h"
 #include "profile/ui/Fellow.h"
@@ -47,6 +49,7 @@ Program::Program(GerolanApplication& app) {
     view.setMeshRepaint([this] {
         mainWindow->paintBox()->update();
         if (results) results->refresh();
+        if (designMap) designMap->pairChanged();
         if (designMenu) designMenu->updateTitle();
     });
     view.setFocusHandler([this](QWidget* target) { mainWindow->moveFocusFromModel(target); });
@@ -95,6 +98,19 @@ void Program::adoptPair(const GearPairState& opened) {
     if (startPosition->isVisible()) startPosition->hide();
 }
 
+void Program::typeShifts(double x1, double x2) {
+    constexpr int kX1Field = 4, kX2Field = 5;
+    // An external pair is refused below its critical sum, an internal one above it.
+    const double sumWithX1First = x1 + state.x2, sumWithX2First = state.x1 + x2;
+    bool pinionFirst = state.pairKind == 1 ? sumWithX1First >= sumWithX2First : sumWithX1First <= sumWithX2First;
+    if (state.inputError != 0 && (state.activeField == kX1Field || state.activeField == kX2Field))
+        pinionFirst = state.activeField == kX1Field;
+    const auto text = [](double x) { return QString::fromStdString(coefficientText(x)); };
+    const int first = pinionFirst ? kX1Field : kX2Field, second = pinionFirst ? kX2Field : kX1Field;
+    if (mainWindow->enterFieldValue(first, text(pinionFirst ? x1 : x2)))
+        mainWindow->enterFieldValue(second, text(pinionFirst ? x2 : x1));
+}
+
 void Program::wire() {
     mainWindow->showDrawingHelp = [this] { drawingHelp->showAndRaise(); };
     mainWindow->showStartPosition = [this] { showAndRaise(startPosition.get()); };
@@ -119,6 +135,9 @@ void Program::wire() {
     results = std::make_unique<ResultsWindow>(state);
     QObject::connect(mainFrame->viewMenu()->addAction("&Results"), &QAction::triggered, results.get(),
             [this] { showAndRaise(results.get()); });
+    designMap = std::make_unique<DesignMapWindow>(state, [this](double x1, double x2) { typeShifts(x1, x2); });
+    QObject::connect(mainFrame->viewMenu()->addAction("Design &map"), &QAction::triggered, designMap.get(),
+            [this] { showAndRaise(designMap.get()); });
 }
 
 } // namespace gerolan

@@ -21,6 +21,7 @@ class HelpFileViewer;
 class MainFrame;
 class ExportMenu;
 class ResultsWindow;
+class DesignMapWindow;
 class DesignMenu;
 
 class Program {
@@ -50,10 +51,16 @@ public:
     std::unique_ptr<ExportMenu> exportMenu;
     std::unique_ptr<ResultsWindow> results;
     std::unique_ptr<DesignMenu> designMenu;
+    std::unique_ptr<DesignMapWindow> designMap;
 
     // Puts a pair opened from a design file (or a new one) in place of the one in use: every
     // window shows it, the angles in the form the main window has chosen.
     void adoptPair(const GearPairState& opened);
+
+    // x1 and x2 typed into the main window's fields as a user types them: first the one whose
+    // entry stands refused, else the one that keeps the pair on the accepted side of its
+    // critical sum between the two entries.
+    void typeShifts(double x1, double x2);
 
 private:
     void wire();

@@ -41,6 +41,10 @@ public:
     // Leaves the field being typed in, as "&Zoom" does, before a command of the menu bar; false
     // when an entry stands refused (the refused field keeps the focus).
     bool settleActiveField();
+    // What typing `text` into field `number` and leaving it does, also while another window is
+    // active: a field being typed in is left first. The focus then stays on the window (on the
+    // refused field when an entry is refused). False when an entry stands refused.
+    bool enterFieldValue(int number, const QString& text);
     // The model asks for the focus on a control (of this window or another one).
     void moveFocusFromModel(QWidget* target);
 

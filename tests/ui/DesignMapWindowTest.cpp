@@ -1,0 +1,212 @@
+// The design map window: opened from the View menu, computed in the background, x1 and x2
+// picked in it through the main window's entry rules, started again when the pair changes.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <cmath>
+
+#include "analysis/ui/DesignMapPlot.h"
+#include "analysis/ui/DesignMapWindow.h"
+#include "core/Global.h"
+#include "ui/MainWindowFixture.h"
+
+namespace gerolan {
+namespace {
+
+constexpr int kWholeMapMs = 20000;
+// The entry of x1 or x2 refuses an external pair's sum from this much below its critical sum.
+constexpr double kCriticalSumMargin = 1e-5;
+
+class DesignMapWindowTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        // A small map over a plane that reaches well below the critical sum (about -1.5 here).
+        state().mapNodes = 21;
+        state().mapX1Min = state().mapX2Min = -3;
+        state().mapX1Max = state().mapX2Max = 1;
+    }
+
+    QAction* mapAction() {
+        for (QAction* top : frame().menuBar()->actions())
+            if (top->text() == "&View")
+                for (QAction* item : top->menu()->actions())
+                    if (item->text() == "Design &map") return item;
+        return nullptr;
+    }
+    DesignMapWindow& mapWindow() { return *program->designMap; }
+    DesignMapPlot& plot() { return *mapWindow().plot(); }
+    std::string status() { return mapWindow().status()->text().toStdString(); }
+
+    void openWholeMap() {
+        ASSERT_NE(mapAction(), nullptr);
+        mapAction()->trigger();
+        ASSERT_TRUE(mapWindow().isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(mapWindow().wholeMapShown(), kWholeMapMs);
+    }
+    // The user comes back to the main window to type in it.
+    void activateMainWindow() {
+        frame().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+    }
+    void pressAt(MapPoint point) {
+        QTest::mousePress(&plot(), Qt::LeftButton, {}, plot().positionOf(point).toPoint());
+    }
+    void dragTo(MapPoint point) {
+        const QPointF local = plot().positionOf(point);
+        QMouseEvent move(QEvent::MouseMove, local, plot().mapToGlobal(local), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&plot(), &move);
+    }
+    // The critical-sum boundary of the map shown lies where the entries of the pair begin to
+    // refuse x1 + x2, and, since a node types x1 first (x2 still the pair's), along the x1 that
+    // is refused with the pair's x2.
+    void expectCriticalSumOfThePair() {
+        const double refusedFrom = criticalSum(state()) - kCriticalSumMargin;
+        const double refusedColumn = refusedFrom - state().x2;
+        int onTheSum = 0;
+        for (const MapBoundary& boundary : plot().map()->boundaries)
+            if (boundary.name == "criticalSum")
+                for (const auto& line : boundary.lines)
+                    for (const MapPoint& p : line) {
+                        if (std::fabs(p.x1 + p.x2 - refusedFrom) <= kBoundaryTolerance) ++onTheSum;
+                        else EXPECT_NEAR(p.x1, refusedColumn, kBoundaryTolerance) << p.x1 << " " << p.x2;
+                    }
+        EXPECT_GT(onTheSum, 3);
+    }
+};
+
+TEST_F(DesignMapWindowTest, OpensFromTheViewMenuAndShowsTheWholeMapWithItsSummary) {
+    openWholeMap();
+    const DesignMap& map = *plot().map();
+    EXPECT_EQ(map.grid.x1.size(), 21u);
+    EXPECT_GT(map.refusedNodes, 0u);
+    EXPECT_GT(map.soundNodes, 0u);
+    EXPECT_EQ(status().find(mapSummary(map).front()), 0u) << status();
+    expectCriticalSumOfThePair();
+    // The sound region is shaded and the marker drawn at the pair's x1 and x2.
+    const QImage picture = plot().grab().toImage();
+    const QPoint marker = plot().positionOf({state().x1, state().x2}).toPoint();
+    const auto red = [&picture](QPoint p) {
+        const QColor c = picture.pixelColor(p);
+        return c.red() > 200 && c.green() < 80 && c.blue() < 80;
+    };
+    EXPECT_TRUE(red(marker + QPoint(7, 0)) || red(marker + QPoint(7, -1)));
+    const QPoint soundNode = plot().positionOf({0.2, 0.2}).toPoint();
+    EXPECT_EQ(picture.pixelColor(soundNode), QColor(196, 232, 188));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(DesignMapWindowTest, AClickAndADragTypeX1AndX2ThroughTheEntryRules) {
+    openWholeMap();
+    const int started = mapWindow().computationsStarted();
+    pressAt({0.4, -0.3});
+    EXPECT_NEAR(state().x1, 0.4, 0.01);
+    EXPECT_NEAR(state().x2, -0.3, 0.01);
+    EXPECT_NEAR(field(4)->text().toDouble(), state().x1, 1e-12);
+    EXPECT_NEAR(field(5)->text().toDouble(), state().x2, 1e-12);
+    dragTo({-0.5, 0.6});
+    EXPECT_NEAR(state().x1, -0.5, 0.01);
+    EXPECT_NEAR(state().x2, 0.6, 0.01);
+    EXPECT_NEAR(field(5)->text().toDouble(), state().x2, 1e-12);
+    EXPECT_EQ(state().inputError, 0);
+    EXPECT_TRUE(messages.empty());
+    // Only x1 and x2 changed: the marker moves, the map stays.
+    EXPECT_EQ(mapWindow().computationsStarted(), started);
+    EXPECT_TRUE(mapWindow().wholeMapShown());
+}
+
+// The field typed in and not left is left by the click first, as a click into x1 would leave it.
+TEST_F(DesignMapWindowTest, AClickLeavesTheFieldBeingTypedInFirst) {
+    openWholeMap();
+    activateMainWindow();
+    typeInto(1, "30");
+    pressAt({0.3, 0.2});
+    EXPECT_EQ(state().z1, 30);
+    EXPECT_NEAR(state().x1, 0.3, 0.01);
+    EXPECT_NEAR(state().x2, 0.2, 0.01);
+    EXPECT_EQ(mapWindow().computationsStarted(), 2);
+    EXPECT_TRUE(messages.empty());
+}
+
+// From (0, 0) x1 = -1.8 typed first would be refused below the critical sum, and from there
+// x2 = -1.8 typed first: the other coefficient goes first each time.
+TEST_F(DesignMapWindowTest, TheCoefficientThatKeepsTheSumAcceptedIsTypedFirst) {
+    openWholeMap();
+    for (const MapPoint target : {MapPoint{-1.8, 0.5}, MapPoint{0.5, -1.8}}) {
+        pressAt(target);
+        EXPECT_EQ(state().inputError, 0);
+        EXPECT_NEAR(state().x1, target.x1, 0.01);
+        EXPECT_NEAR(state().x2, target.x2, 0.01);
+    }
+    EXPECT_TRUE(messages.empty()) << messages.front().second;
+}
+
+TEST_F(DesignMapWindowTest, AClickBelowTheCriticalSumIsRefusedWithTheEntrysMessage) {
+    openWholeMap();
+    const double x1 = state().x1, x2 = state().x2;
+    pressAt({-2.5, -2.5});
+    // x1 first: with x2 typed first the sum would be refused just the same. The refused x1 stays
+    // in its field; x2 is not typed, and the marker stays with the pair last accepted.
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].second.find("critical"), std::string::npos) << messages[0].second;
+    EXPECT_EQ(state().inputError, 1);
+    EXPECT_NEAR(field(4)->text().toDouble(), -2.5, 0.01);
+    EXPECT_EQ(state().x2, x2);
+    EXPECT_EQ(mapWindow().marker().x1, x1);
+    EXPECT_EQ(mapWindow().marker().x2, x2);
+    // The next click types over the refused field and is taken.
+    pressAt({0.2, 0.1});
+    EXPECT_EQ(state().inputError, 0);
+    EXPECT_NEAR(state().x1, 0.2, 0.01);
+    EXPECT_NEAR(state().x2, 0.1, 0.01);
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(DesignMapWindowTest, AChangeOfThePairCancelsTheRunningMapAndStartsAgain) {
+    mapAction()->trigger();
+    ASSERT_EQ(mapWindow().computationsStarted(), 1);
+    // At once, while the first map is computed.
+    activateMainWindow();
+    enter(1, "30");
+    EXPECT_EQ(state().z1, 30);
+    EXPECT_EQ(mapWindow().computationsStarted(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(mapWindow().wholeMapShown(), kWholeMapMs);
+    expectCriticalSumOfThePair();
+    activateMainWindow();
+    enter(1, "20");
+    EXPECT_EQ(mapWindow().computationsStarted(), 3);
+    QTRY_VERIFY_WITH_TIMEOUT(mapWindow().wholeMapShown(), kWholeMapMs);
+    expectCriticalSumOfThePair();
+}
+
+TEST_F(DesignMapWindowTest, ClosingTheWindowCancelsItsMapAndOpeningItComputesItAgain) {
+    mapAction()->trigger();
+    mapWindow().close();
+    EXPECT_FALSE(mapWindow().wholeMapShown());
+    mapAction()->trigger();
+    EXPECT_EQ(mapWindow().computationsStarted(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(mapWindow().wholeMapShown(), kWholeMapMs);
+    // A whole map is kept while the window is closed.
+    mapWindow().close();
+    mapAction()->trigger();
+    EXPECT_EQ(mapWindow().computationsStarted(), 2);
+    EXPECT_TRUE(mapWindow().wholeMapShown());
+}
+
+// With automatic ranges the map lies around the pair; x1 typed beyond it places it anew.
+TEST_F(DesignMapWindowTest, AutomaticRangesFollowAPairThatLeavesTheMap) {
+    state().mapX1Min = state().mapX1Max = state().mapX2Min = state().mapX2Max = 0;
+    openWholeMap();
+    EXPECT_DOUBLE_EQ(plot().map()->frame.x1Max, state().x1 + 1);
+    activateMainWindow();
+    enter(4, "0.5");
+    EXPECT_EQ(mapWindow().computationsStarted(), 1);
+    enter(4, "1.5");
+    EXPECT_EQ(mapWindow().computationsStarted(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(mapWindow().wholeMapShown(), kWholeMapMs);
+    EXPECT_DOUBLE_EQ(plot().map()->frame.x1Min, 0.5);
+}
+
+} // namespace
+} // namespace gerolan
