@@ -5,6 +5,7 @@
 
 #include "analysis/PathOfContact.h"
 #include "analysis/ToothThickness.h"
+#include "core/InputError.h"
 #include "core/MainFieldEntry.h"
 
 namespace gerolan {
@@ -91,8 +92,7 @@ void MapNodeView::watchEntry(std::string_view control) {
 }
 
 bool MapNodeView::refused(const GearPairState& s) const {
-    if (s.inputError != 0 || focusToCriticalSum_) return true;
-    return complaints_ > complaintsAtWatch_ && focusToField_;
+    return entryRefused(s, focusToCriticalSum_, complaints_ > complaintsAtWatch_, focusToField_);
 }
 
 std::string coefficientText(double x) {

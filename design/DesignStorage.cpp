@@ -45,14 +45,8 @@ std::optional<std::string> loadDesignText(const std::string& path, std::string& 
 bool saveDesign(const GearPairState& s, const std::string& path, std::string& problem) {
     const std::string text = writeDesign(s, problem);
     if (text.empty()) return false;
-    AtomicFile file(path);
-    if (file.state() == SaveState::Writing && file.write(text.data(), text.size())) file.commit();
-    switch (file.state()) {
-    case SaveState::Committed: return true;
-    case SaveState::NotRegularFile: problem = path + " is not a regular file; the design has not been written"; break;
-    default: problem = std::strerror(file.error()); break;
-    }
-    return false;
+    problem = saveWholeText(path, text, "design");
+    return problem.empty();
 }
 
 } // namespace gerolan

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <random>
 #include <utility>
 
@@ -263,6 +264,17 @@ void AtomicFile::discard() {
     temporary_.clear();
     watch_.reset();
     if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+}
+
+std::string saveWholeText(const std::string& path, std::string_view text, std::string_view what) {
+    AtomicFile file(path);
+    if (file.state() == SaveState::Writing && file.write(text.data(), text.size())) file.commit();
+    switch (file.state()) {
+    case SaveState::Committed: return {};
+    case SaveState::NotRegularFile:
+        return path + " is not a regular file; the " + std::string(what) + " has not been written.";
+    default: return std::strerror(file.error());
+    }
 }
 
 } // namespace gerolan

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "view/ByteSink.h"
 #include "view/SignalCleanup.h"
@@ -90,5 +91,10 @@ private:
     off_t written_ = 0;         // bytes written to the temporary file
     off_t writebackFrom_ = 0;   // where the bytes not yet handed to the disk start
 };
+
+// Saves a text that is complete in memory at `path` through an AtomicFile. Returns why nothing
+// was written: "<path> is not a regular file; the <what> has not been written." or the system's
+// error text; empty when the file was written.
+std::string saveWholeText(const std::string& path, std::string_view text, std::string_view what);
 
 } // namespace gerolan

@@ -2,6 +2,7 @@
 #include "cli/lib/CliView.h"
 
 #include "core/Global.h"
+#include "core/InputError.h"
 
 namespace gerolan {
 
@@ -84,8 +85,7 @@ bool EntryWatch::focusHandedToCriticalSum() const {
 }
 
 bool EntryWatch::refused(const GearPairState& s, Window window, std::string_view control) const {
-    if (s.inputError != 0 || focusHandedToCriticalSum()) return true;
-    return complained() && focusGivenTo(window, control);
+    return entryRefused(s, focusHandedToCriticalSum(), complained(), focusGivenTo(window, control));
 }
 
 std::string EntryWatch::silentReason(const GearPairState& s) const {

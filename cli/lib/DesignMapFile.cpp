@@ -91,14 +91,8 @@ bool saveDesignMap(const GearPairState& s, const std::string& path, std::string&
         return false;
     }
     const std::string text = designMapJson(s, map).dump(1) + "\n";
-    AtomicFile file(path);
-    if (file.state() == SaveState::Writing && file.write(text.data(), text.size())) file.commit();
-    switch (file.state()) {
-    case SaveState::Committed: return true;
-    case SaveState::NotRegularFile: problem = path + " is not a regular file; the design map has not been written"; break;
-    default: problem = std::strerror(file.error()); break;
-    }
-    return false;
+    problem = saveWholeText(path, text, "design map");
+    return problem.empty();
 }
 
 } // namespace gerolan

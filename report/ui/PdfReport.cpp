@@ -28,7 +28,6 @@ constexpr double kBodySize = 8.5;
 constexpr double kHeadingSize = 11;
 constexpr double kTitleSize = 15;
 constexpr double kLineSpacing = 1.35;
-const char* kNotARegularFile = " is not a regular file; the report has not been written.";
 
 // Lays out lines of text down the page and starts a new page when one is full.
 class PageWriter {
@@ -198,12 +197,7 @@ std::string savePdfReport(const GearPairState& s, const std::string& path) {
         offscreen.emplace(argc, argv);
     }
     const QByteArray bytes = pdfReport(s);
-    AtomicFile file(path);
-    if (file.state() == SaveState::Writing && file.write(bytes.constData(), static_cast<std::size_t>(bytes.size())))
-        file.commit();
-    if (file.state() == SaveState::Committed) return {};
-    if (file.state() == SaveState::NotRegularFile) return path + kNotARegularFile;
-    return std::strerror(file.error());
+    return saveWholeText(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), "report");
 }
 
 bool runPdfReport(GearPairState& s, const std::string& path) {

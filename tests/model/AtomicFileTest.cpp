@@ -387,3 +387,19 @@ TEST_F(AtomicFileTest, SaveGoesOnWhenEveryWatchIsTaken) {
 
 } // namespace
 } // namespace gerolan
+
+namespace gerolan {
+namespace {
+
+// A text complete in memory: written whole, or the reason nothing was written.
+TEST_F(AtomicFileTest, WholeTextIsSavedOrItsReasonGiven) {
+    EXPECT_EQ(saveWholeText(scratch.at("pair.json"), "{}\n", "design"), "");
+    EXPECT_EQ(fileContents(scratch.at("pair.json")), "{}\n");
+    ASSERT_EQ(::mkdir(scratch.at("folder").c_str(), 0755), 0);
+    EXPECT_EQ(saveWholeText(scratch.at("folder"), "x", "design map"),
+              scratch.at("folder") + " is not a regular file; the design map has not been written.");
+    EXPECT_EQ(saveWholeText(scratch.at("none/pair.pdf"), "x", "report"), "No such file or directory");
+}
+
+} // namespace
+} // namespace gerolan
