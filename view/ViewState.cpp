@@ -29,4 +29,9 @@ void resetView(GearPairState& s, int paintBoxWidth, int paintBoxHeight) {
     s.pixOriginX = paintBoxWidth / 2;
 }
 
+void followPaintBoxSize(GearPairState& s, int fromWidth, int fromHeight, int toWidth, int toHeight) {
+    s.pixOriginX += toWidth / 2 - fromWidth / 2;
+    s.pixOriginY += toHeight / 2 - fromHeight / 2;
+}
+
 } // namespace gerolan

@@ -102,6 +102,29 @@ TEST(ViewState, ShiftedPairCentresItsWorkingPitchPoint) {
     EXPECT_GT(std::fabs(s.pixOriginY - (std::nearbyint(s.d1 / 2 * s.pixPerMm) + 267)), 5);
 }
 
+// Resizing keeps the point at the centre where it is, so a home view resized by any steps is the
+// home view of the final size, also through odd sizes whose centre lies half a pixel off.
+TEST(ViewState, ResizedPaintBoxKeepsItsCentrePoint) {
+    GearPairState s;
+    RecordingView view;
+    putPair(s, view, {20, 35, 0.5, 0.3});
+    resetView(s, 657, 534);
+    const int sizes[][2] = {{1280, 900}, {300, 201}, {1001, 777}, {657, 534}};
+    int from[2] = {657, 534};
+    for (const auto& to : sizes) {
+        SCOPED_TRACE(to[0]);
+        followPaintBoxSize(s, from[0], from[1], to[0], to[1]);
+        const HomeView home = expectedHomeView(s, to[0], to[1]);
+        EXPECT_EQ(s.pixOriginX, home.originX);
+        EXPECT_EQ(s.pixOriginY, home.originY);
+        from[0] = to[0];
+        from[1] = to[1];
+    }
+    s.pixOriginX += 37;  // a panned view stays panned by as much
+    followPaintBoxSize(s, 657, 534, 1000, 800);
+    EXPECT_EQ(s.pixOriginX, expectedHomeView(s, 1000, 800).originX + 37);
+}
+
 TEST(ViewState, HomeViewRoundsHalfAPixelToEven) {
     GearPairState s;
     RecordingView view;
