@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <mutex>
+#include <optional>
 
 #include "analysis/ParallelFor.h"
 #include "core/Global.h"
@@ -54,20 +56,43 @@ private:
     std::mutex mutex_;
 };
 
-// The nodes (columns[c], rows[r]) of the full grid that are not computed yet; each column's x1 is
-// typed once for all its nodes.
-bool computeNodes(const GearPairState& pair, MapGrid& grid, std::vector<bool>& computed,
+// The nodes (columns[c], rows[r]) of the full grid that are not computed yet. Each column's x1 is
+// typed once for all its nodes; in a column whose x1 meets the pair's x2 beyond a critical sum,
+// x2 comes first, and each row's x2 is typed once for the nodes of all such columns.
+bool computeNodes(const GearPairState& pair, MapGrid& grid, std::vector<std::uint8_t>& computed,
                   const std::vector<std::size_t>& columns, const std::vector<std::size_t>& rows, const MapRun& run,
                   Progress& progress) {
     const std::size_t n1 = grid.x1.size();
-    return parallelFor(columns.size(), workerThreads(run.threads), run.cancel, [&](std::size_t c) {
+    const unsigned threads = workerThreads(run.threads);
+    const auto fresh = [&](std::size_t i, std::size_t j) { return computed[j * n1 + i] == 0; };
+    const auto put = [&](std::size_t i, std::size_t j, const MapNode& node) {
+        grid.nodes[j * n1 + i] = node;
+        computed[j * n1 + i] = 1;
+    };
+    std::vector<std::uint8_t> wheelFirst(columns.size(), 0);
+    const bool columnsDone = parallelFor(columns.size(), threads, run.cancel, [&](std::size_t c) {
         const std::size_t i = columns[c];
-        const PinionShiftTyped column(pair, grid.x1[i]);
+        const ShiftTyped column(pair, kPinionShiftField, grid.x1[i]);
+        if (column.stoppedByCriticalSum()) {
+            wheelFirst[c] = 1;
+            return;
+        }
         std::size_t count = 0;
         for (std::size_t j : rows) {
-            if (computed[j * n1 + i]) continue;
-            grid.nodes[j * n1 + i] = column.node(grid.x2[j]);
-            computed[j * n1 + i] = true;
+            if (!fresh(i, j)) continue;
+            put(i, j, column.node(grid.x2[j]));
+            ++count;
+        }
+        progress.nodesDone(count);
+    });
+    if (!columnsDone || std::find(wheelFirst.begin(), wheelFirst.end(), 1) == wheelFirst.end()) return columnsDone;
+    return parallelFor(rows.size(), threads, run.cancel, [&](std::size_t r) {
+        const std::size_t j = rows[r];
+        const ShiftTyped row(pair, kWheelShiftField, grid.x2[j]);
+        std::size_t count = 0;
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            if (wheelFirst[c] == 0 || !fresh(columns[c], j)) continue;
+            put(columns[c], j, row.node(grid.x1[columns[c]]));
             ++count;
         }
         progress.nodesDone(count);
@@ -141,7 +166,7 @@ DesignMap computeDesignMap(const GearPairState& pair, const MapRun& run) {
     map.grid.x1 = gridValues(map.frame.x1Min, map.frame.x1Max, map.frame.nodes);
     map.grid.x2 = gridValues(map.frame.x2Min, map.frame.x2Max, map.frame.nodes);
     map.grid.nodes.assign(n * n, MapNode{});
-    std::vector<bool> computed(n * n, false);
+    std::vector<std::uint8_t> computed(n * n, 0);
     Progress progress(run, n * n);
 
     std::vector<std::size_t> all(n);

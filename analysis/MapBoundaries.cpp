@@ -70,10 +70,15 @@ void refineAlongX1(const GearPairState& pair, const MapGrid& grid, const MapCrit
     c.point = {refinedCrossing(probe, criterion, grid.x1[c.i], c.valueA, grid.x1[c.i + 1], c.valueB), x2};
 }
 
-// `column` is the pair with the crossing's x1 typed.
-void refineAlongX2(const PinionShiftTyped& column, const MapGrid& grid, const MapCriterion& criterion, Crossing& c) {
-    const auto probe = [&column](double x2) { return column.node(x2); };
-    c.point = {grid.x1[c.i], refinedCrossing(probe, criterion, grid.x2[c.j], c.valueA, grid.x2[c.j + 1], c.valueB)};
+// `column` is the pair with the crossing's x1 typed; where that x1 meets the pair's x2 beyond a
+// critical sum, each node is typed by itself, x2 first.
+void refineAlongX2(const GearPairState& pair, const ShiftTyped& column, const MapGrid& grid,
+                   const MapCriterion& criterion, Crossing& c) {
+    const double x1 = grid.x1[c.i];
+    const auto probe = [&](double x2) {
+        return column.stoppedByCriticalSum() ? mapNode(pair, x1, x2) : column.node(x2);
+    };
+    c.point = {x1, refinedCrossing(probe, criterion, grid.x2[c.j], c.valueA, grid.x2[c.j + 1], c.valueB)};
 }
 
 // The crossings refined together: each one along x1 alone, and those along x2 column by column,
@@ -101,8 +106,8 @@ void refineGroup(const GearPairState& pair, const MapGrid& grid, const std::vect
         refineAlongX1(pair, grid, criteria[first.criterion], first);
         return;
     }
-    const PinionShiftTyped column(pair, grid.x1[first.i]);
-    for (std::size_t k : group) refineAlongX2(column, grid, criteria[crossings[k].criterion], crossings[k]);
+    const ShiftTyped column(pair, kPinionShiftField, grid.x1[first.i]);
+    for (std::size_t k : group) refineAlongX2(pair, column, grid, criteria[crossings[k].criterion], crossings[k]);
 }
 
 // ---- Joining the crossings into lines: the cells of the grid, then the chains of their segments ----

@@ -5,6 +5,7 @@
 
 #include "analysis/PathOfContact.h"
 #include "analysis/ToothThickness.h"
+#include "core/Global.h"
 #include "core/InputError.h"
 #include "core/MainFieldEntry.h"
 
@@ -12,8 +13,6 @@ namespace gerolan {
 
 namespace {
 
-constexpr int kX1Field = 4;
-constexpr int kX2Field = 5;
 constexpr std::string_view kCutterBox = "CheckBox2";
 
 // One field of the main window entered, `value` typed and the field left; false when refused.
@@ -58,19 +57,19 @@ void MapNodeView::showMessage(std::string_view caption, std::string_view) {
 
 void MapNodeView::setText(Window window, std::string_view control, std::string_view text) {
     if (window != Window::Main) return;
-    if (control == fieldControlName(kX1Field)) x1Text_ = text;
-    if (control == fieldControlName(kX2Field)) x2Text_ = text;
+    if (control == fieldControlName(kPinionShiftField)) x1Text_ = text;
+    if (control == fieldControlName(kWheelShiftField)) x2Text_ = text;
 }
 
 std::string MapNodeView::text(Window window, std::string_view control) const {
     if (window != Window::Main) return {};
-    if (control == fieldControlName(kX1Field)) return x1Text_;
-    if (control == fieldControlName(kX2Field)) return x2Text_;
+    if (control == fieldControlName(kPinionShiftField)) return x1Text_;
+    if (control == fieldControlName(kWheelShiftField)) return x2Text_;
     return {};
 }
 
 void MapNodeView::setFocus(Window window, std::string_view control) {
-    if ((window == Window::Main && control == fieldControlName(kX2Field)) ||
+    if ((window == Window::Main && control == fieldControlName(kWheelShiftField)) ||
         (window == Window::Fellow && control == "Edit2"))
         focusToCriticalSum_ = true;
     if (window == Window::Main && control == watched_) focusToField_ = true;
@@ -101,21 +100,33 @@ std::string coefficientText(double x) {
     return std::string(text, end);
 }
 
-PinionShiftTyped::PinionShiftTyped(const GearPairState& pair, double x1)
-    : view_(pair.view != nullptr && pair.view->isChecked(Window::Fellow, kCutterBox)), state_(pair) {
+ShiftTyped::ShiftTyped(const GearPairState& pair, int field, double value)
+    : view_(pair.view != nullptr && pair.view->isChecked(Window::Fellow, kCutterBox)),
+      state_(pair),
+      otherField_(field == kPinionShiftField ? kWheelShiftField : kPinionShiftField) {
     state_.view = &view_;
-    refused_ = !typeCoefficient(state_, view_, kX1Field, x1);
+    refused_ = !typeCoefficient(state_, view_, field, value);
+    // The field refuses a sum beyond xlim itself; the cutter's x0 + x2 hands the focus on.
+    stoppedByCriticalSum_ = refused_ && (sumBeyondCritical(state_, state_.xlim) || view_.handedToCriticalSum());
 }
 
-MapNode PinionShiftTyped::node(double x2) const {
+MapNode ShiftTyped::node(double other) const {
     if (refused_) return refusedNode(view_.complained());
     MapNodeView view = view_;
     GearPairState s = state_;
     s.view = &view;
-    if (!typeCoefficient(s, view, kX2Field, x2)) return refusedNode(view.complained());
+    if (!typeCoefficient(s, view, otherField_, other)) return refusedNode(view.complained());
     return valuesOf(s, view.complained());
 }
 
-MapNode mapNode(const GearPairState& pair, double x1, double x2) { return PinionShiftTyped(pair, x1).node(x2); }
+bool pinionShiftFirst(const GearPairState& pair, double x1) {
+    return !ShiftTyped(pair, kPinionShiftField, x1).stoppedByCriticalSum();
+}
+
+MapNode mapNode(const GearPairState& pair, double x1, double x2) {
+    const ShiftTyped column(pair, kPinionShiftField, x1);
+    if (!column.stoppedByCriticalSum()) return column.node(x2);
+    return ShiftTyped(pair, kWheelShiftField, x2).node(x1);
+}
 
 } // namespace gerolan

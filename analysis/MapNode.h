@@ -31,6 +31,8 @@ public:
     bool refused(const GearPairState& s) const;
     // An error or warning message was shown since the copy was made.
     bool complained() const { return complaints_ > 0; }
+    // The watched entry handed the focus to x2 or to the cutter's x0: a critical sum refused it.
+    bool handedToCriticalSum() const { return focusToCriticalSum_; }
 
 private:
     bool cutterBoxChecked_;
@@ -63,25 +65,40 @@ struct MapNode {
     double slidingA = 0, slidingE = 0;
 };
 
-// The pair with x1 typed: the first entry of every node of one x1. Not copyable: its state looks
-// at its own view.
-class PinionShiftTyped {
-public:
-    PinionShiftTyped(const GearPairState& pair, double x1);
-    PinionShiftTyped(const PinionShiftTyped&) = delete;
-    PinionShiftTyped& operator=(const PinionShiftTyped&) = delete;
+// The main window's fields of x1 and x2.
+inline constexpr int kPinionShiftField = 4;
+inline constexpr int kWheelShiftField = 5;
 
-    // The node of x2 on this x1: the pair copied once more and x2 typed.
-    MapNode node(double x2) const;
-    bool refused() const { return refused_; }
+// The pair with one coefficient typed: the first entry of every node that shares it (a column of
+// one x1, or a row of one x2). Not copyable: its state looks at its own view.
+class ShiftTyped {
+public:
+    // `field` is kPinionShiftField or kWheelShiftField.
+    ShiftTyped(const GearPairState& pair, int field, double value);
+    ShiftTyped(const ShiftTyped&) = delete;
+    ShiftTyped& operator=(const ShiftTyped&) = delete;
+    // The node with the other coefficient typed next: the pair copied once more and `other` typed.
+    MapNode node(double other) const;
+    // The entry was refused because the sum with the pair's other coefficient lies beyond its
+    // critical value (or that of the cutter): the other coefficient has to come first.
+    bool stoppedByCriticalSum() const { return stoppedByCriticalSum_; }
 
 private:
     MapNodeView view_;
     GearPairState state_;
+    int otherField_;
     bool refused_ = false;
+    bool stoppedByCriticalSum_ = false;
 };
 
-// The node of (x1, x2) on a copy of `pair`: x1 typed, then x2, each field entered and left.
+// Whether x1 is typed before x2 to reach (x1, x2) from `pair`: x1 first, as the command line's
+// `--set x1=... --set x2=...` types them, unless x1 with the pair's x2 is refused by a critical
+// sum; then x2 first, so that the way there is taken wherever the pair at (x1, x2) itself is.
+// A click in the map types in this order too.
+bool pinionShiftFirst(const GearPairState& pair, double x1);
+
+// The node of (x1, x2) on a copy of `pair`: the two coefficients typed in the order of
+// pinionShiftFirst, each field entered and left.
 MapNode mapNode(const GearPairState& pair, double x1, double x2);
 
 } // namespace gerolan

@@ -99,14 +99,12 @@ void Program::adoptPair(const GearPairState& opened) {
 }
 
 void Program::typeShifts(double x1, double x2) {
-    constexpr int kX1Field = 4, kX2Field = 5;
-    // An external pair is refused below its critical sum, an internal one above it.
-    const double sumWithX1First = x1 + state.x2, sumWithX2First = state.x1 + x2;
-    bool pinionFirst = state.pairKind == 1 ? sumWithX1First >= sumWithX2First : sumWithX1First <= sumWithX2First;
-    if (state.inputError != 0 && (state.activeField == kX1Field || state.activeField == kX2Field))
-        pinionFirst = state.activeField == kX1Field;
+    bool pinionFirst = pinionShiftFirst(state, x1);
+    if (state.inputError != 0 && (state.activeField == kPinionShiftField || state.activeField == kWheelShiftField))
+        pinionFirst = state.activeField == kPinionShiftField;
     const auto text = [](double x) { return QString::fromStdString(coefficientText(x)); };
-    const int first = pinionFirst ? kX1Field : kX2Field, second = pinionFirst ? kX2Field : kX1Field;
+    const int first = pinionFirst ? kPinionShiftField : kWheelShiftField;
+    const int second = pinionFirst ? kWheelShiftField : kPinionShiftField;
     if (mainWindow->enterFieldValue(first, text(pinionFirst ? x1 : x2)))
         mainWindow->enterFieldValue(second, text(pinionFirst ? x2 : x1));
 }

@@ -13,7 +13,7 @@ namespace {
 // undercut, whose form diameter each recompute searches on the crest trochoid).
 void mapNode(benchmark::State& state, double x1) {
     const TypedPair pair(Settings{});
-    const PinionShiftTyped column(pair.state(), x1);
+    const ShiftTyped column(pair.state(), kPinionShiftField, x1);
     double x2 = -0.3;
     for (auto _ : state) {
         benchmark::DoNotOptimize(column.node(x2).epsAlpha);

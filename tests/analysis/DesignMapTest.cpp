@@ -29,13 +29,15 @@ struct CliRun {
 };
 
 // The command line with `settings`, then x1 and x2 typed, and its report.
-CliRun reportOf(const Settings& settings, double x1, double x2) {
+// The report of the pair typed with `settings` and then x1 and x2, in the given order.
+CliRun reportOf(const Settings& settings, double x1, double x2, bool pinionFirst) {
     std::vector<std::string> words;
     for (const auto& [name, value] : settings) {
         words.push_back("--set");
         words.push_back(name + "=" + value);
     }
-    for (const auto& [name, value] : {std::pair{"x1", x1}, std::pair{"x2", x2}}) {
+    const std::pair<const char*, double> pinion{"x1", x1}, wheel{"x2", x2};
+    for (const auto& [name, value] : {pinionFirst ? pinion : wheel, pinionFirst ? wheel : pinion}) {
         words.push_back("--set");
         words.push_back(std::string(name) + "=" + coefficientText(value));
     }
@@ -67,7 +69,7 @@ const NamedPair kPairs[] = {
 };
 
 // Nodes inside and outside the sound region, with undercut, pointed tips, and beyond the
-// critical sum (typed x1 first with the pair's x2, as the command line types it).
+// critical sum.
 const std::pair<double, double> kNodes[] = {
     {0, 0}, {0.31, -0.2}, {-0.6, 0.45}, {0.95, 0.9}, {-1.2, 0.1}, {0.2, -1.3}, {-0.9, -0.8}, {1.0 / 3, 0.1 + 0.2},
 };
@@ -79,10 +81,14 @@ TEST(DesignMapNode, IsBitForBitTheReportOfTheSameEntries) {
         for (const auto& [x1, x2] : kNodes) {
             SCOPED_TRACE(std::string(pair.name) + " at x1 = " + coefficientText(x1) + ", x2 = " + coefficientText(x2));
             const MapNode node = mapNode(typed.state(), x1, x2);
-            const CliRun run = reportOf(pair.settings, x1, x2);
+            const CliRun run = reportOf(pair.settings, x1, x2, pinionShiftFirst(typed.state(), x1));
             ASSERT_EQ(!node.computed, run.status == kExitRefused) << run.status;
             if (!node.computed) continue;
-            EXPECT_EQ(node.complained, run.status == kExitWithErrorMessages);
+            // The node tells the messages of its own two entries; the run's status also those of
+            // the pair's entries before them.
+            if (typed.err.str().empty()) {
+                EXPECT_EQ(node.complained, run.status == kExitWithErrorMessages);
+            }
             EXPECT_EQ(node.undercut1, run.report["undercut1"].get<int>());
             EXPECT_EQ(node.undercut2, run.report["undercut2"].get<int>());
             EXPECT_EQ(node.san1, run.report["san1"].get<double>());
@@ -91,6 +97,25 @@ TEST(DesignMapNode, IsBitForBitTheReportOfTheSameEntries) {
             EXPECT_EQ(node.undercutMargin1, run.report["x1"].get<double>() - run.report["xmin1"].get<double>());
             EXPECT_EQ(node.undercutMargin2, run.report["x2"].get<double>() - run.report["xmin2"].get<double>());
         }
+    }
+}
+
+// A node is the pair at its x1 and x2 whichever pair the map starts from: x1 is typed first
+// unless it would meet the pair's x2 beyond the critical sum. Typed x1 first from the pair at
+// (x1, x2) = (0.8, -0.9), x1 = -0.6 would meet x2 = -0.9 beyond the critical sum -1.474.
+TEST(DesignMapNode, IsThePairThereWhereverTheMapStarts) {
+    const std::pair<double, double> node{-0.6, 0.7};
+    const TypedPair at(Settings{{"x1", coefficientText(node.first)}, {"x2", coefficientText(node.second)}});
+    ASSERT_TRUE(at.accepted) << at.err.str();
+    for (const auto& [x1, x2] : {std::pair{0.8, -0.9}, std::pair{-0.9, 0.8}, std::pair{0.0, 0.0}}) {
+        SCOPED_TRACE(coefficientText(x1) + ", " + coefficientText(x2));
+        const TypedPair start(Settings{{"x1", coefficientText(x1)}, {"x2", coefficientText(x2)}});
+        ASSERT_TRUE(start.accepted) << start.err.str();
+        const MapNode reached = mapNode(start.state(), node.first, node.second);
+        ASSERT_TRUE(reached.computed);
+        EXPECT_EQ(reached.epsAlpha, at.state().epsAlpha);
+        EXPECT_EQ(reached.san1, normalTipThickness(at.state(), 1).san);
+        EXPECT_EQ(reached.undercut1, at.state().undercut1);
     }
 }
 
@@ -338,10 +363,11 @@ TEST(DesignMapFile, NodesAreTheReportsOfTheirEntries) {
     EXPECT_EQ(map["mapNodes"].get<int>(), 7);
     EXPECT_EQ(map["sanMin"].get<double>(), 0.3 * 4);
     ASSERT_EQ(map["x1"].size(), 7u);
+    const TypedPair typed(settings);
     for (const auto& [i, j] : {std::pair{0, 0}, std::pair{3, 5}, std::pair{6, 6}, std::pair{2, 1}}) {
         const double x1 = map["x1"][i].get<double>(), x2 = map["x2"][j].get<double>();
         SCOPED_TRACE("x1 = " + coefficientText(x1) + ", x2 = " + coefficientText(x2));
-        const CliRun run = reportOf(settings, x1, x2);
+        const CliRun run = reportOf(settings, x1, x2, pinionShiftFirst(typed.state(), x1));
         const nlohmann::json& nodes = map["nodes"];
         ASSERT_EQ(nodes["computed"][j][i].get<int>(), run.status == kExitRefused ? 0 : 1);
         if (run.status == kExitRefused) continue;

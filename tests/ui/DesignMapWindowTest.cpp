@@ -146,13 +146,14 @@ TEST_F(DesignMapWindowTest, AClickBelowTheCriticalSumIsRefusedWithTheEntrysMessa
     openWholeMap();
     const double x1 = state().x1, x2 = state().x2;
     pressAt({-2.5, -2.5});
-    // x1 first: with x2 typed first the sum would be refused just the same. The refused x1 stays
-    // in its field; x2 is not typed, and the marker stays with the pair last accepted.
+    // x1 = -2.5 would meet x2 beyond the critical sum, so x2 goes first and is refused just the
+    // same. The refused x2 stays in its field; x1 is not typed, and the marker stays with the pair
+    // last accepted.
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].second.find("critical"), std::string::npos) << messages[0].second;
     EXPECT_EQ(state().inputError, 1);
-    EXPECT_NEAR(field(4)->text().toDouble(), -2.5, 0.01);
-    EXPECT_EQ(state().x2, x2);
+    EXPECT_NEAR(field(5)->text().toDouble(), -2.5, 0.01);
+    EXPECT_EQ(state().x1, x1);
     EXPECT_EQ(mapWindow().marker().x1, x1);
     EXPECT_EQ(mapWindow().marker().x2, x2);
     // The next click types over the refused field and is taken.
