@@ -55,19 +55,22 @@ QImage regionImage(const DesignMap& map) {
     return image;
 }
 
-// The label of a boundary at the first of a few points along its longest line where it stays
+// The label of a boundary at the first of many points along its longest line where it stays
 // inside the plot and clear of the labels placed before it.
 void drawLabel(QPainter& painter, const QString& text, const std::vector<QPointF>& line, const QRectF& area,
                std::vector<QRectF>& placed) {
     if (line.empty()) return;
     const QRectF size = painter.fontMetrics().boundingRect(text).adjusted(-2, 0, 2, 0);
     std::optional<QRectF> chosen;
-    for (double share : {0.5, 0.35, 0.65, 0.2, 0.8, 0.1, 0.9}) {
+    // From the middle of the line outwards, in twentieths of its length.
+    for (int step = 0; step <= 20; ++step) {
+        const double share = 0.5 + (step % 2 == 0 ? 1 : -1) * 0.05 * ((step + 1) / 2);
         const QPointF at = line[static_cast<std::size_t>(share * static_cast<double>(line.size() - 1))];
         QRectF box(at.x() + 3, at.y() - size.height() - 1, size.width(), size.height());
         if (box.right() > area.right()) box.moveRight(at.x() - 3);
         if (box.top() < area.top()) box.moveTop(at.y() + 1);
-        const bool clear = std::none_of(placed.begin(), placed.end(), [&](const QRectF& r) { return r.intersects(box); });
+        const bool clear = std::none_of(placed.begin(), placed.end(),
+                                        [&](const QRectF& r) { return r.adjusted(-1, -1, 1, 1).intersects(box); });
         if (!chosen) chosen = box;
         if (clear && area.contains(box)) {
             chosen = box;
