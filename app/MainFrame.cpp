@@ -14,7 +14,7 @@ MainFrame::MainFrame(TForm1& client) {
     viewMenu_ = menuBar()->addMenu("&View");
     toolsMenu_ = menuBar()->addMenu("&Tools");
     setCentralWidget(&client);
-    setFixedSize(TForm1::kClientWidth, TForm1::kClientHeight + menuBar()->sizeHint().height());
+    resize(TForm1::kClientWidth, TForm1::kClientHeight + menuBar()->sizeHint().height());
 }
 
 MainFrame::~MainFrame() = default;

@@ -10,8 +10,8 @@ namespace gerolan {
 
 class TForm1;
 
-// Holds the main window as its client area, with the same title and a fixed size, so that every
-// control keeps its place below the menu bar. The program destroys the main window before its
+// Holds the main window as its client area, with the same title, so that every control keeps its
+// place below the menu bar. It opens at the main window's size and can be made larger. The program destroys the main window before its
 // frame, so the frame never deletes it.
 class MainFrame final : public QMainWindow {
     Q_OBJECT

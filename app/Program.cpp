@@ -9,6 +9,7 @@
 #include "app/GerolanApplication.h"
 #include "app/DesignMenu.h"
 #include "app/MainFrame.h"
+#include "app/ViewSettings.h"
 #include "analysis/ui/DesignMapWindow.h"
 #include "analysis/ui/ResultsWindow.h"
 #include "analysis/MapNode.h"
@@ -79,15 +80,19 @@ Program::Program(GerolanApplication& app) {
 Program::~Program() = default;
 
 void Program::showMainWindow() {
-    if (const QScreen* screen = mainFrame->screen()) {
+    const QScreen* screen = mainFrame->screen();
+    if (!restoreWindowPlace(*mainFrame) && screen) {
         QRect frame = mainFrame->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         mainFrame->move(frame.topLeft());
     }
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, mainFrame.get(), [this] { keepViewSettings(); });
     showAndRaise(mainFrame.get());
     // Once more when it is on the screen, for a window system that does not activate new windows.
     QTimer::singleShot(0, mainFrame.get(), [this] { mainFrame->activateWindow(); });
 }
+
+void Program::keepViewSettings() const { keepWindowPlace(*mainFrame); }
 
 void Program::adoptPair(const GearPairState& opened) {
     const std::uint8_t angleForm = state.dmsMode;

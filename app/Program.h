@@ -31,8 +31,11 @@ public:
     explicit Program(GerolanApplication& app);
     ~Program();
 
-    // Shows the main window (in its frame) centred on the screen and makes it the active window.
+    // Shows the main window (in its frame) where it stood when the last run ended, or at its
+    // described size centred on the screen in a first run, and makes it the active window.
     void showMainWindow();
+    // Keeps the view's own settings for the next run (the program does so as it quits).
+    void keepViewSettings() const;
 
     GearPairState state;
     QtView view;

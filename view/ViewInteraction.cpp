@@ -1,6 +1,7 @@
 // Moving, zooming and turning the mesh picture: view keys, the 50 ms timer and mouse panning.
 #include "view/ViewInteraction.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Global.h"
@@ -26,33 +27,32 @@ void recomputeAndRedraw(GearPairState& s) {
 
 std::int32_t roundToInt(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
 
-// Moves the origin with the scale about the centre of the paint box, so the point there stays in place.
+// Moves the origin with the scale about the point (cx, cy), so the point there stays in place.
 template <class Scale>
-void scaleOriginAboutCentre(GearPairState& s, Scale scale, int width, int height) {
-    const int cx = width / 2, cy = height / 2;
+void scaleOriginAbout(GearPairState& s, Scale scale, int cx, int cy) {
     s.pixOriginY = cy + roundToInt(scale(s.pixOriginY - cy));
     s.pixOriginX = cx + roundToInt(scale(s.pixOriginX - cx));
 }
 
-void zoomIn(GearPairState& s, int width, int height) {
+void zoomIn(GearPairState& s, int cx, int cy) {
     s.pixPerMm = s.pixPerMm * 1.1;
     if (s.pixPerMm > 100000) {
         s.pixPerMm = s.pixPerMm / 1.1;
         return;
     }
-    scaleOriginAboutCentre(s, [](double d) { return d * 1.1; }, width, height);
+    scaleOriginAbout(s, [](double d) { return d * 1.1; }, cx, cy);
 }
 
-void zoomOut(GearPairState& s, int width, int height) {
+void zoomOut(GearPairState& s, int cx, int cy) {
     if (!(s.pixPerMm > 1)) return;
     s.pixPerMm = s.pixPerMm / 1.1;
-    scaleOriginAboutCentre(s, [](double d) { return d / 1.1; }, width, height);
+    scaleOriginAbout(s, [](double d) { return d / 1.1; }, cx, cy);
 }
 
 } // namespace
 
 void viewKeyDown(ViewInput& input, int keyCode) {
-    if (const int i = viewKeyIndex(keyCode); i >= 0) input.keysHeld[i] = 1;
+    if (const int i = viewKeyIndex(keyCode); i >= 0) input.keysHeld[i] = input.keysTapped[i] = 1;
 }
 
 void viewKeyUp(ViewInput& input, int keyCode) {
@@ -69,18 +69,23 @@ void pitchCheck(GearPairState& s) {
 }
 
 void viewTimerTick(GearPairState& s, ViewInput& input, bool controlActive, int width, int height) {
+    std::uint8_t pressed[7];
+    bool anyPressed = false;
+    for (int k = 0; k < 7; ++k) {
+        pressed[k] = input.keysHeld[k] | input.keysTapped[k];
+        anyPressed = anyPressed || pressed[k];
+        input.keysTapped[k] = 0;
+    }
     if (controlActive) return;
-    const auto held = [&input](ViewKey k) { return input.keysHeld[k] != 0; };
+    const auto held = [&pressed](ViewKey k) { return pressed[k] != 0; };
     if (held(kRight)) s.pixOriginX += 40;
     if (held(kLeft)) s.pixOriginX -= 40;
     if (held(kUp)) s.pixOriginY -= 40;
     if (held(kDown)) s.pixOriginY += 40;
     if (held(kHome)) resetView(s, width, height);
-    if (held(kPageUp)) zoomIn(s, width, height);
-    if (held(kPageDown)) zoomOut(s, width, height);
-    bool anyHeld = false;
-    for (std::uint8_t k : input.keysHeld) anyHeld = anyHeld || k;
-    if (!anyHeld) return;
+    if (held(kPageUp)) zoomIn(s, width / 2, height / 2);
+    if (held(kPageDown)) zoomOut(s, width / 2, height / 2);
+    if (!anyPressed) return;
     if (!(s.pixPerMm >= 0)) s.pixPerMm = 0;
     pitchCheck(s);
 }
@@ -114,5 +119,14 @@ void viewMouseMove(GearPairState& s, ViewInput& input, int x, int y) {
 }
 
 void viewMouseUp(ViewInput& input) { input.panning = 0; }
+
+void viewWheel(GearPairState& s, int notches, int x, int y) {
+    if (s.inputError == 1 || notches == 0) return;
+    // The whole range of the zoom is fewer than 200 steps: a wheel event of more notches goes there.
+    notches = std::clamp(notches, -200, 200);
+    for (int k = 0; k < notches; ++k) zoomIn(s, x, y);
+    for (int k = 0; k > notches; --k) zoomOut(s, x, y);
+    pitchCheck(s);
+}
 
 } // namespace gerolan

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -456,6 +457,79 @@ TEST_F(ViewInteraction, ViewChangesBeyondTheCriticalSumMoveThePictureButDoNotDra
     viewMouseMove(s, input, 5, 0);
     EXPECT_EQ(s.pixOriginX, x + 45);
     EXPECT_TRUE(focusWentToX2());
+    EXPECT_EQ(view.repaints, 0);
+}
+
+// Where the view is after one tick with `key` held, from `from`.
+struct ViewPlace {
+    std::int32_t x, y;
+    double scale;
+    friend bool operator==(const ViewPlace&, const ViewPlace&) = default;
+};
+
+ViewPlace placeOf(const GearPairState& s) { return {s.pixOriginX, s.pixOriginY, s.pixPerMm}; }
+
+ViewPlace afterOneHeldTick(const GearPairState& from, int key) {
+    GearPairState s = from;
+    ViewInput holding;
+    viewKeyDown(holding, key);
+    viewTimerTick(s, holding, false, kBoxWidth, kBoxHeight);
+    return placeOf(s);
+}
+
+// A tap released before the tick makes the step of one tick of holding, once; a tap while a
+// control is active is dropped, not kept for later.
+TEST_F(ViewInteraction, ATapReleasedBeforeTheTickMakesOneStep) {
+    s.pixOriginX += 7;  // away from the home view, so that Home makes a step too
+    for (const int key : kAllViewKeys) {
+        SCOPED_TRACE(key);
+        const ViewPlace before = placeOf(s), expected = afterOneHeldTick(s, key);
+        ASSERT_NE(expected, before);
+        viewKeyDown(input, key);
+        viewKeyUp(input, key);
+        tick();
+        EXPECT_EQ(placeOf(s), expected);
+        tick();
+        EXPECT_EQ(placeOf(s), expected);
+    }
+    const ViewPlace before = placeOf(s);
+    viewKeyDown(input, kRight);
+    viewKeyUp(input, kRight);
+    tick(1, true);
+    tick();
+    EXPECT_EQ(placeOf(s), before);
+}
+
+// The wheel zooms by the keys' steps about the point under the cursor: the millimetre there
+// stays within half a pixel of it; the zoom's limits hold, however far the wheel turns.
+TEST_F(ViewInteraction, WheelZoomsAboutThePointUnderTheCursor) {
+    const int cursorX = 100, cursorY = 400;
+    s.pixPerMm = 12.5;
+    s.pixOriginX = kCentreX;
+    s.pixOriginY = kCentreY;
+    const double mmX = (cursorX - s.pixOriginX) / s.pixPerMm, mmY = (cursorY - s.pixOriginY) / s.pixPerMm;
+    for (const auto& [notches, scale] : {std::pair{1, 12.5 * 1.1}, std::pair{-2, 12.5 * 1.1 / 1.1 / 1.1}}) {
+        SCOPED_TRACE(notches);
+        const int repaints = view.repaints;
+        viewWheel(s, notches, cursorX, cursorY);
+        EXPECT_EQ(s.pixPerMm, scale);
+        EXPECT_NEAR(s.pixOriginX + mmX * s.pixPerMm, cursorX, 0.5);
+        EXPECT_NEAR(s.pixOriginY + mmY * s.pixPerMm, cursorY, 0.5);
+        EXPECT_EQ(view.repaints, repaints + 1);
+    }
+    viewWheel(s, std::numeric_limits<int>::max(), cursorX, cursorY);
+    EXPECT_LE(s.pixPerMm, 100000);
+    EXPECT_GT(s.pixPerMm * 1.1, 100000);
+    viewWheel(s, std::numeric_limits<int>::min(), cursorX, cursorY);
+    EXPECT_LE(s.pixPerMm, 1);
+    EXPECT_GT(s.pixPerMm * 1.1, 1);
+}
+
+TEST_F(ViewInteraction, WheelDoesNothingWhileTheLastEntryStandsRefused) {
+    s.inputError = 1;
+    const ViewPlace before = placeOf(s);
+    viewWheel(s, 3, 10, 10);
+    EXPECT_EQ(placeOf(s), before);
     EXPECT_EQ(view.repaints, 0);
 }
 

@@ -1,5 +1,6 @@
 // Window tests of the two help windows: their texts, sizes, opening without blocking and the Esc key.
 #include <QLabel>
+#include <QPlainTextEdit>
 
 #include "DialogFixture.h"
 #include "view/ui/Help.h"
@@ -18,7 +19,7 @@ TEST_F(HelpWindows, HelpButtonShowsTheDrawingRules) {
     EXPECT_EQ(help->size(), QSize(310, 514));
     EXPECT_EQ(help->findChild<QLabel*>("Label1")->text(), "Drawing rules");
     const QStringList lines = help->lines();
-    ASSERT_EQ(lines.size(), 37);
+    ASSERT_EQ(lines.size(), 47);
     EXPECT_EQ(lines[0], "Diagram moving   - arrows,mouse");
     EXPECT_EQ(lines[6], QString::fromUtf8("Rotation step    - Omega [°]"));
     EXPECT_EQ(lines[9], "");
@@ -26,6 +27,13 @@ TEST_F(HelpWindows, HelpButtonShowsTheDrawingRules) {
     EXPECT_EQ(lines[21], "jn - normal backlash, which is  ");
     EXPECT_EQ(lines[35], "displayed position of the tooth.");
     EXPECT_EQ(lines[36], " ");
+    // Then the mouse and the keys as they work now; every line fits the memo.
+    EXPECT_EQ(lines[37], "Mouse and keys in the picture");
+    EXPECT_EQ(lines[39], "Wheel            - zoom in, out");
+    EXPECT_EQ(lines[41], "Key tapped       - one step");
+    const QPlainTextEdit* memo = help->findChild<QPlainTextEdit*>("Memo1");
+    for (const QString& line : lines)
+        EXPECT_LE(memo->fontMetrics().horizontalAdvance(line), memo->viewport()->width()) << line.toStdString();
     EXPECT_TRUE(program->mainWindow->isVisible());
 
     QTest::keyClick(help, Qt::Key_Escape);

@@ -45,6 +45,17 @@ const char* const kDrawingRules[] = {
     "tip circle, but always for",
     "displayed position of the tooth.",
     " ",
+    // The mouse and the keys as they work beside the rules above.
+    "Mouse and keys in the picture",
+    "Drag             - moves it",
+    "Wheel            - zoom in, out",
+    "                   about the cursor",
+    "Key tapped       - one step",
+    "Key held         - a step every",
+    "                   50 ms",
+    "The keys act while no field has",
+    "the focus: click into the picture.",
+    " ",
 };
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWindow>
+#include <algorithm>
 
 #include "core/GeometryRecompute.h"
 #include "core/MainFieldEntry.h"
@@ -86,7 +87,9 @@ TForm1::TForm1(GearPairState& state, QtView& view)
     : QWidget(nullptr), saveProgressDelayMs(kSaveProgressDelayMs), s_(state), view_(view) {
     setObjectName("Form1");
     setWindowTitle("Gerolan                                                  Version  2.0");
-    setFixedSize(kClientWidth, kClientHeight);
+    // Opens at the described size and grows from there; the picture takes what is added.
+    setMinimumSize(kClientWidth, kClientHeight);
+    resize(kClientWidth, kClientHeight);
     setFont(windowFont());
     // With the focus on the window itself no control is active. Only the picture and "&Zoom" put
     // it there: a click on a label or on the empty window area leaves the focus where it is.
@@ -108,6 +111,9 @@ TForm1::TForm1(GearPairState& state, QtView& view)
     });
     connect(paintBox_, &MeshPaintBox::mouseMoved, this, [this](int x, int y) { viewMouseMove(s_, input_, x, y); });
     connect(paintBox_, &MeshPaintBox::mouseReleased, this, [this] { viewMouseUp(input_); });
+    connect(paintBox_, &MeshPaintBox::wheelTurned, this,
+            [this](int notches, int x, int y) { viewWheel(s_, notches, x, y); });
+    notePlacesBelowPicture();
 
     timer_.setInterval(50);
     connect(&timer_, &QTimer::timeout, this, &TForm1::Timer1Timer);
@@ -226,6 +232,28 @@ void TForm1::buildResultLine() {
     ratio->setGeometry(ratioX + 2, 560, 705 - ratioX - 2, 20);
 }
 
+// The controls of the result line stand below the picture, right of the parameter column.
+void TForm1::notePlacesBelowPicture() {
+    const QRect picture = paintBox_->geometry();
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->x() >= picture.left() && child->y() >= picture.bottom())
+            belowPicture_.push_back({child, child->pos()});
+}
+
+// The picture takes the size the window gains, keeping the point at its centre; the result line
+// moves down with the window's lower edge; the rest keeps its place.
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (!paintBox_) return;
+    const QSize gained = size() - QSize(kClientWidth, kClientHeight);
+    const QSize from = paintBox_->size();
+    const QSize to(kPaintBoxWidth + std::max(0, gained.width()), kPaintBoxHeight + std::max(0, gained.height()));
+    if (to == from) return;
+    paintBox_->resize(to);
+    for (const auto& [control, place] : belowPicture_) control->move(place + QPoint(0, to.height() - kPaintBoxHeight));
+    followPaintBoxSize(s_, from.width(), from.height(), to.width(), to.height());
+}
+
 void TForm1::FormCreate() {
     createMainWindow(s_);
     timer_.start();
@@ -330,7 +358,7 @@ void TForm1::FormKeyPress(char key) { viewKeyPress(s_, key, controlActive()); }
 // The held keys repeat only while this window is active, and not while a save is running.
 void TForm1::Timer1Timer() {
     if (!isActiveWindow() || s_.savingData) return;
-    viewTimerTick(s_, input_, controlActive(), kPaintBoxWidth, kPaintBoxHeight);
+    viewTimerTick(s_, input_, controlActive(), paintBox_->width(), paintBox_->height());
 }
 
 // ---- Activation ----

@@ -8,6 +8,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/GearPairState.h"
 #include "view/ViewInteraction.h"
@@ -24,7 +26,7 @@ class QtView;
 class TForm1 final : public QWidget {
     Q_OBJECT
 public:
-    // Client area of the window (outer size about 816 x 627 with the frame).
+    // Client area of the window as it opens, its least size (outer size about 816 x 627 with the frame).
     static constexpr int kClientWidth = 808;
     static constexpr int kClientHeight = 596;
 
@@ -84,6 +86,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // What was active since this window last lost the activation.
@@ -92,6 +95,7 @@ private:
     void buildParameterColumn();
     void buildCommandButtons();
     void buildResultLine();
+    void notePlacesBelowPicture();
     QPushButton* addButton(const char* name, const QString& caption, int x, int y, int w, int h);
     int fieldNumber(const QObject* watched) const;
     bool controlActive() const;
@@ -106,6 +110,8 @@ private:
     QtView& view_;
     std::array<QLineEdit*, 21> fields_{};
     MeshPaintBox* paintBox_ = nullptr;
+    // The controls below the picture and their places at the described size.
+    std::vector<std::pair<QWidget*, QPoint>> belowPicture_;
     QRadioButton* dmsButton_ = nullptr;
     QTimer timer_;
     ViewInput input_;
