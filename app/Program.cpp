@@ -103,15 +103,15 @@ void Program::adoptPair(const GearPairState& opened) {
     if (startPosition->isVisible()) startPosition->hide();
 }
 
-void Program::typeShifts(double x1, double x2) {
+bool Program::typeShifts(double x1, double x2) {
     bool pinionFirst = pinionShiftFirst(state, x1);
     if (state.inputError != 0 && (state.activeField == kPinionShiftField || state.activeField == kWheelShiftField))
         pinionFirst = state.activeField == kPinionShiftField;
     const auto text = [](double x) { return QString::fromStdString(coefficientText(x)); };
     const int first = pinionFirst ? kPinionShiftField : kWheelShiftField;
     const int second = pinionFirst ? kWheelShiftField : kPinionShiftField;
-    if (mainWindow->enterFieldValue(first, text(pinionFirst ? x1 : x2)))
-        mainWindow->enterFieldValue(second, text(pinionFirst ? x2 : x1));
+    return mainWindow->enterFieldValue(first, text(pinionFirst ? x1 : x2)) &&
+           mainWindow->enterFieldValue(second, text(pinionFirst ? x2 : x1));
 }
 
 void Program::wire() {
@@ -138,7 +138,7 @@ void Program::wire() {
     results = std::make_unique<ResultsWindow>(state);
     QObject::connect(mainFrame->viewMenu()->addAction("&Results"), &QAction::triggered, results.get(),
             [this] { showAndRaise(results.get()); });
-    designMap = std::make_unique<DesignMapWindow>(state, [this](double x1, double x2) { typeShifts(x1, x2); });
+    designMap = std::make_unique<DesignMapWindow>(state, [this](double x1, double x2) { return typeShifts(x1, x2); });
     QObject::connect(mainFrame->viewMenu()->addAction("Design &map"), &QAction::triggered, designMap.get(),
             [this] { showAndRaise(designMap.get()); });
 }

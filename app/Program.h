@@ -61,9 +61,9 @@ public:
     void adoptPair(const GearPairState& opened);
 
     // x1 and x2 typed into the main window's fields as a user types them: first the one whose
-    // entry stands refused, else the one that keeps the pair on the accepted side of its
-    // critical sum between the two entries.
-    void typeShifts(double x1, double x2);
+    // entry stands refused, else in the order the design map's nodes are typed (x1 first unless
+    // it would meet the pair's x2 beyond a critical sum). False when an entry was refused.
+    bool typeShifts(double x1, double x2);
 
 private:
     void wire();

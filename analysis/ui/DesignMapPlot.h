@@ -26,8 +26,9 @@ public:
     MapPoint mapPointAt(QPointF position) const;
     QPointF positionOf(MapPoint point) const;
 
-    // A click or a drag at a point of the map (rounded to a thousandth).
-    std::function<void(MapPoint)> picked;
+    // A click or a drag at a point of the map (rounded to a thousandth); false when the entries
+    // refused it. A drag stops at its first refused point (one message), until the next press.
+    std::function<bool(MapPoint)> picked;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,12 +37,14 @@ protected:
 
 private:
     QRectF plotArea() const;
-    void pick(QPointF position);
+    // False when the point was refused.
+    bool pick(QPointF position);
 
     std::function<MapPoint()> marker_;
     std::shared_ptr<const DesignMap> map_;
     // A cell of each node: the sound ones and the refused ones shaded.
     QImage regions_;
+    bool dragStopped_ = false;
 };
 
 } // namespace gerolan

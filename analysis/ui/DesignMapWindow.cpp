@@ -60,14 +60,12 @@ struct DesignMapWindow::Computation {
     std::thread thread;
 };
 
-DesignMapWindow::DesignMapWindow(const GearPairState& state, std::function<void(double, double)> setShifts)
+DesignMapWindow::DesignMapWindow(const GearPairState& state, std::function<bool(double, double)> setShifts)
     : QWidget(nullptr, Qt::Window), s_(state), setShifts_(std::move(setShifts)) {
     setObjectName("DesignMapWindow");
     setWindowTitle("Design map");
     plot_ = new DesignMapPlot([this] { return marker_; }, this);
-    plot_->picked = [this](MapPoint point) {
-        if (setShifts_) setShifts_(point.x1, point.x2);
-    };
+    plot_->picked = [this](MapPoint point) { return !setShifts_ || setShifts_(point.x1, point.x2); };
     status_ = new QLabel(this);
     status_->setObjectName("MapStatus");
     status_->setWordWrap(true);

@@ -21,8 +21,8 @@ class DesignMapPlot;
 class DesignMapWindow final : public QWidget {
     Q_OBJECT
 public:
-    // `setShifts` types x1 and x2 into the main window through its entry rules.
-    DesignMapWindow(const GearPairState& state, std::function<void(double x1, double x2)> setShifts);
+    // `setShifts` types x1 and x2 into the main window through its entry rules; false when refused.
+    DesignMapWindow(const GearPairState& state, std::function<bool(double x1, double x2)> setShifts);
     ~DesignMapWindow() override;
 
     // After every recompute of the pair: a change of anything but x1 and x2 starts the map
@@ -55,7 +55,7 @@ private:
     void computationEnded(int generation);
 
     const GearPairState& s_;
-    std::function<void(double, double)> setShifts_;
+    std::function<bool(double, double)> setShifts_;
     DesignMapPlot* plot_;
     QLabel* status_;
     // The inputs of the map last started: every entry of the pair but x1 and x2.

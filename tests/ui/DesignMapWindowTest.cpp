@@ -59,18 +59,17 @@ protected:
         QApplication::sendEvent(&plot(), &move);
     }
     // The critical-sum boundary of the map shown lies where the entries of the pair begin to
-    // refuse x1 + x2, and, since a node types x1 first (x2 still the pair's), along the x1 that
-    // is refused with the pair's x2.
+    // refuse x1 + x2, whatever the pair's own x2 (x2 goes first where x1 would meet it beyond
+    // the critical sum).
     void expectCriticalSumOfThePair() {
         const double refusedFrom = criticalSum(state()) - kCriticalSumMargin;
-        const double refusedColumn = refusedFrom - state().x2;
         int onTheSum = 0;
         for (const MapBoundary& boundary : plot().map()->boundaries)
             if (boundary.name == "criticalSum")
                 for (const auto& line : boundary.lines)
                     for (const MapPoint& p : line) {
-                        if (std::fabs(p.x1 + p.x2 - refusedFrom) <= kBoundaryTolerance) ++onTheSum;
-                        else EXPECT_NEAR(p.x1, refusedColumn, kBoundaryTolerance) << p.x1 << " " << p.x2;
+                        EXPECT_NEAR(p.x1 + p.x2, refusedFrom, kBoundaryTolerance) << p.x1 << " " << p.x2;
+                        ++onTheSum;
                     }
         EXPECT_GT(onTheSum, 3);
     }
@@ -140,6 +139,24 @@ TEST_F(DesignMapWindowTest, TheCoefficientThatKeepsTheSumAcceptedIsTypedFirst) {
         EXPECT_NEAR(state().x2, target.x2, 0.01);
     }
     EXPECT_TRUE(messages.empty()) << messages.front().second;
+}
+
+// A drag that runs into the refused part of the plane stops at its first refused point: one
+// message, and the moves after it type nothing until the next press.
+TEST_F(DesignMapWindowTest, ADragStopsAtItsFirstRefusedPoint) {
+    openWholeMap();
+    pressAt({0.2, 0.1});
+    for (const MapPoint point : {MapPoint{-0.8, -0.5}, MapPoint{-1.2, -1.0}, MapPoint{-1.6, -1.4}, MapPoint{-2.0, -1.8}})
+        dragTo(point);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].second.find("critical"), std::string::npos) << messages[0].second;
+    const std::string refusedText = fieldText(5);
+    dragTo({-2.5, -2.5});
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(fieldText(5), refusedText);
+    pressAt({0.3, 0.3});
+    EXPECT_EQ(state().inputError, 0);
+    EXPECT_NEAR(state().x1, 0.3, 0.01);
 }
 
 TEST_F(DesignMapWindowTest, AClickBelowTheCriticalSumIsRefusedWithTheEntrysMessage) {
