@@ -21,6 +21,9 @@ inline constexpr Unit kModuleFactor{"a factor of the normal module mn", "", "", 
 inline constexpr Unit kTeeth{"none, a number of teeth", "", "", false};
 inline constexpr Unit kCount{"none, a count (whole number)", "", "", true};
 
+// How an angle is typed while the angles are shown in degrees, minutes and seconds.
+inline constexpr std::string_view kDmsAngleForm = "in the DMS form typed as D.MMSSss (degrees, minutes, seconds)";
+
 // One end of the numbers a field accepts; `included` says whether the end itself is accepted.
 struct Bound {
     double value;

@@ -7,7 +7,6 @@ namespace {
 
 constexpr Bound kFromZero{0, true};
 constexpr Bound kAboveZero{0, false};
-constexpr const char* kAngleForm = "in the DMS form typed as D.MMSSss (degrees, minutes, seconds)";
 
 // x1 or x2: the sum of both stays on the sound side of the critical sum.
 FieldHint modificationCoefficientHint(const char* control, const char* gear, const char* symbol,
@@ -20,6 +19,7 @@ FieldHint modificationCoefficientHint(const char* control, const char* gear, con
 }
 
 std::vector<FieldHint> buildMainFieldHints() {
+    const std::string angleForm(kDmsAngleForm);
     return {
         {"Edit1", "Number of teeth of the pinion z1", kTeeth, Bound{4, true}, {},
          "for an internal pair not more than the teeth of the wheel |z2|"},
@@ -28,8 +28,8 @@ std::vector<FieldHint> buildMainFieldHints() {
         {"Edit3", "Normal module mn", kMillimetres, kAboveZero, {}, ""},
         modificationCoefficientHint("Edit4", "pinion", "x1", "x2"),
         modificationCoefficientHint("Edit5", "wheel", "x2", "x1"),
-        {"Edit6", "Helix angle at the reference cylinder β (0 for a spur pair)", kDegrees, kFromZero, {}, kAngleForm},
-        {"Edit7", "Pressure angle of the rack profile αn (its flank angle)", kDegrees, kAboveZero, {}, kAngleForm},
+        {"Edit6", "Helix angle at the reference cylinder β (0 for a spur pair)", kDegrees, kFromZero, {}, angleForm},
+        {"Edit7", "Pressure angle of the rack profile αn (its flank angle)", kDegrees, kAboveZero, {}, angleForm},
         {"Edit8", "Addendum factor of the pinion ha1*", kModuleFactor, kFromZero, {}, ""},
         {"Edit9", "Addendum factor of the wheel ha2*", kModuleFactor, kFromZero, {}, ""},
         {"Edit10", "Tip clearance factor under the pinion's tip c1*", kModuleFactor, kFromZero, {}, ""},
@@ -45,7 +45,7 @@ std::vector<FieldHint> buildMainFieldHints() {
         {"Edit15", "Tip diameter of the wheel da2 (a typed diameter replaces the computed one)", kMillimetres, {}, {},
          "greater than 0 mm for an external pair, less than 0 mm for an internal wheel"},
         {"Edit16", "Rotation step of the pinion ω (the keys L and R turn the mesh by it)", kDegrees, kAboveZero, {},
-         kAngleForm},
+         angleForm},
         {"Edit17", "Number of points on each fillet", kCount, Bound{2, true}, Bound{200, true}, ""},
         {"Edit18", "Number of points on each involute", kCount, Bound{2, true}, Bound{200, true}, ""},
         {"Edit19", "Number of pinion teeth drawn", kCount, kFromZero, {},
@@ -53,7 +53,7 @@ std::vector<FieldHint> buildMainFieldHints() {
         {"Edit20", "Number of wheel teeth drawn", kCount, kFromZero, {},
          "more than the wheel's teeth |z2| are cut back to them"},
         {"Edit21", "Normal backlash jn", kMillimetres, kFromZero, {},
-         "a backlash above 0 opens the choice of how it is made"},
+         "a backlash above 1e-7 mm opens the choice of how it is made"},
     };
 }
 

@@ -12,7 +12,7 @@ const std::vector<FieldHint>& fellowFieldHints() {
         {"Edit3",
          "Tip rounding radius factor of the cutter ρa0* (the internal wheel's root rounding ρfP2*); fixed while "
          "\"Fully rounded tip\" is ticked",
-         kModuleFactor, Bound{0, true}, {}, "at most the factor of the fully rounded tip, which the refusal names"},
+         kModuleFactor, Bound{0, true}, {}, "at most the factor of the fully rounded tip (with 0.0001 to spare), which the refusal names"},
     };
     return hints;
 }

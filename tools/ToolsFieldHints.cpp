@@ -36,13 +36,14 @@ void addToolHints(std::vector<FieldHint>& hints, const ToolNaming& t) {
                          t.rootRounding + ")",
                      kModuleFactor, {}, {},
                      "0 to the largest crest radius that the tool's addendum leaves, (π/4 − tan αn·ha" + tool +
-                         "*)·cos αn/(1 − sin αn); a value outside is replaced by that largest" + kSolvableProtuberance});
+                         "*)·cos αn/(1 − sin αn), with 0.0001 to spare; a value outside is replaced by that largest" + kSolvableProtuberance});
     hints.push_back({fieldOf(t, 3), "Height to the chamfering edge" + ofTool + "hFf" + tool +
                                         "*, from the reference line toward the tool's root",
                      kModuleFactor, kAboveZero, {}, std::string("at most the ") + t.gear + "'s addendum factor " +
                                                         t.ownAddendum});
     hints.push_back({fieldOf(t, 4), "Angle of the chamfering edge" + ofTool + "αK" + tool, kDegrees, {},
-                     Bound{90, false}, "and more than the pressure angle αn"});
+                     Bound{90, false},
+                     "and more than the pressure angle αn; " + std::string(kDmsAngleForm)});
     hints.push_back({fieldOf(t, 6), "Height to the protuberance" + ofTool + "hFa" + tool +
                                         "*, from the reference line toward the tool's tip",
                      kModuleFactor, kAboveZero, {}, "less than the tool's addendum factor ha" + tool + "*" + kSolvableProtuberance});
