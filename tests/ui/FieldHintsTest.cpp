@@ -2,6 +2,7 @@
 // fixed ends that a tooltip states are the ones its field's entry keeps, and the units beside the main fields.
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTextDocumentFragment>
 
 #include <array>
 #include <charconv>
@@ -104,6 +105,9 @@ protected:
     }
 };
 
+// A tooltip as the reader sees it, its lines apart.
+QString plainText(const QString& tooltip) { return QTextDocumentFragment::fromHtml(tooltip).toPlainText(); }
+
 // The tooltip's unit line names a unit, or says the number is a count or a number of teeth.
 bool namesUnit(const QString& hint) {
     const qsizetype unitLine = hint.indexOf("\nUnit: ");
@@ -119,7 +123,7 @@ TEST_F(FieldHintsTest, EveryFieldOfTheFiveWindowsNamesItsQuantityUnitAndLimits) 
         const QList<QLineEdit*> fields = windowOf(hinted.window)->findChildren<QLineEdit*>();
         ASSERT_FALSE(fields.isEmpty());
         for (const QLineEdit* field : fields) {
-            const QString hint = field->toolTip();
+            const QString hint = plainText(field->toolTip());
             const std::string name = field->objectName().toStdString();
             EXPECT_TRUE(namesUnit(hint)) << name << ": " << hint.toStdString();
             EXPECT_FALSE(hint.section('\n', 0, 0).isEmpty()) << name << " names no quantity";
