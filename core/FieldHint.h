@@ -12,14 +12,13 @@ struct Unit {
     std::string_view words;   // for the tooltip: "millimetres (mm)"
     std::string_view symbol;  // after a number in the limits: " mm", "°"; empty for pure numbers
     std::string_view label;   // beside a field where there is room: "[mm]"; empty when none is shown
-    bool whole;               // the field is read as a whole number
 };
 
-inline constexpr Unit kMillimetres{"millimetres (mm)", " mm", "[mm]", false};
-inline constexpr Unit kDegrees{"degrees (°)", "°", "[°]", false};
-inline constexpr Unit kModuleFactor{"a factor of the normal module mn", "", "", false};
-inline constexpr Unit kTeeth{"none, a number of teeth", "", "", false};
-inline constexpr Unit kCount{"none, a count (whole number)", "", "", true};
+inline constexpr Unit kMillimetres{"millimetres (mm)", " mm", "[mm]"};
+inline constexpr Unit kDegrees{"degrees (°)", "°", "[°]"};
+inline constexpr Unit kModuleFactor{"a factor of the normal module mn", "", ""};
+inline constexpr Unit kTeeth{"none, a number of teeth", "", ""};
+inline constexpr Unit kCount{"none, a count (whole number)", "", ""};
 
 // How an angle is typed while the angles are shown in degrees, minutes and seconds.
 inline constexpr std::string_view kDmsAngleForm = "in the DMS form typed as D.MMSSss (degrees, minutes, seconds)";

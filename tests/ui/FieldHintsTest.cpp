@@ -53,7 +53,7 @@ struct Probe {
 // An end that is included is taken and the step outside it refused; an excluded end is refused
 // and the step inside it taken.
 std::vector<Probe> probesOfEnds(const FieldHint& hint) {
-    const double step = hint.unit.whole ? 1 : 0.001;
+    const double step = hint.unit.words == kCount.words ? 1 : 0.001;
     std::vector<Probe> probes;
     const auto probeEnd = [&](const Bound& end, double outward) {
         probes.push_back({numberText(end.value), end.included});
