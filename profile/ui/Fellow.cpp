@@ -8,6 +8,8 @@
 #include <QPushButton>
 
 #include "core/FellowEntry.h"
+#include "profile/FellowFieldHints.h"
+#include "view/ui/FieldHints.h"
 #include "view/ui/WindowFonts.h"
 
 namespace gerolan {
@@ -53,6 +55,7 @@ TForm5::TForm5(GearPairState& state) : s_(state) {
     ok->setGeometry(146, 206, 80, 27);
     ok->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &TForm5::OKBtnClick);
+    showFieldHints(*this, fellowFieldHints());
 }
 
 QLineEdit* TForm5::addField(const char* name, const QString& caption, const QString& symbol, int y) {

@@ -11,7 +11,9 @@
 #include "core/GearPairState.h"
 #include "core/ToolsEntry.h"
 #include "core/View.h"
+#include "tools/ToolsFieldHints.h"
 #include "tools/ui/ToolPicture.h"
+#include "view/ui/FieldHints.h"
 #include "view/ui/WindowFonts.h"
 
 namespace gerolan {
@@ -65,6 +67,7 @@ TNastrojDlg::TNastrojDlg(GearPairState& state) : s_(state) {
 
     buildToolGroup(1, 8);
     buildToolGroup(2, 373);
+    showFieldHints(*this, toolsFieldHints());
 }
 
 // The four pictures of one gear's tool, stacked: plain, chamfer, protuberance, both.

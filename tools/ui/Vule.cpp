@@ -11,7 +11,9 @@
 #include <QStyle>
 
 #include "tools/BacklashWindowRules.h"
+#include "tools/BacklashFieldHints.h"
 #include "tools/ui/FlankPicture.h"
+#include "view/ui/FieldHints.h"
 #include "view/ui/WindowFonts.h"
 
 namespace gerolan {
@@ -46,6 +48,7 @@ TVuleF::TVuleF(GearPairState& state) : s_(state) {
     buildFields();
     buildDirectInputGroups();
     buildPicturesAndButtons();
+    showFieldHints(*this, backlashFieldHints());
 }
 
 void TVuleF::buildMethods() {

@@ -13,6 +13,8 @@
 #include "core/AngleDisplays.h"
 #include "core/Global.h"
 #include "view/StartingPosition.h"
+#include "view/StartingPositionFieldHints.h"
+#include "view/ui/FieldHints.h"
 #include "view/ui/WindowFonts.h"
 
 namespace gerolan {
@@ -26,6 +28,7 @@ TForm3::TForm3(GearPairState& state) : s_(state) {
     buildAngles();
     buildTaskAndButtons();
     buildLowerPart();
+    showFieldHints(*this, startingPositionFieldHints());
 }
 
 void TForm3::buildPositions() {

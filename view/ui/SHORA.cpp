@@ -20,6 +20,7 @@
 #include "view/DataFileSave.h"
 #include "view/ViewState.h"
 #include "view/ui/DataSaveDialog.h"
+#include "view/ui/MainWindowHints.h"
 #include "view/ui/MeshPaintBox.h"
 #include "view/ui/QtCanvas.h"
 #include "view/ui/QtView.h"
@@ -100,6 +101,7 @@ TForm1::TForm1(GearPairState& state, QtView& view)
     buildParameterColumn();
     buildCommandButtons();
     buildResultLine();
+    showMainWindowHints(*this);
 
     paintBox_ = new MeshPaintBox(this, kPaintBoxWidth, kPaintBoxHeight);
     paintBox_->move(127, 9);
