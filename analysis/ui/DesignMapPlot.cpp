@@ -177,18 +177,18 @@ void DesignMapPlot::paintEvent(QPaintEvent*) {
     }
 }
 
-void DesignMapPlot::pick(QPointF position) {
-    if (!map_ || !map_->frame.problem.empty() || !plotArea().contains(position) || !picked) return;
+bool DesignMapPlot::pick(QPointF position) {
+    if (!map_ || !map_->frame.problem.empty() || !plotArea().contains(position) || !picked) return true;
     const MapPoint point = mapPointAt(position);
-    picked({roundedToPickStep(point.x1), roundedToPickStep(point.x2)});
+    return picked({roundedToPickStep(point.x1), roundedToPickStep(point.x2)});
 }
 
 void DesignMapPlot::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) pick(event->position());
+    if (event->button() == Qt::LeftButton) dragStopped_ = !pick(event->position());
 }
 
 void DesignMapPlot::mouseMoveEvent(QMouseEvent* event) {
-    if (event->buttons() & Qt::LeftButton) pick(event->position());
+    if ((event->buttons() & Qt::LeftButton) && !dragStopped_) dragStopped_ = !pick(event->position());
 }
 
 } // namespace gerolan
