@@ -2,7 +2,9 @@
 // page), drawn with QPainter: without antialiasing, or antialiased for the outline picture.
 #include "view/ui/QtCanvas.h"
 
+#include <QPaintEngine>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPolygon>
 
 namespace gerolan {
@@ -15,6 +17,7 @@ QtCanvas::QtCanvas(QPainter& painter, QRect area, Antialiasing antialiasing)
 }
 
 void QtCanvas::setUp() {
+    clipsGeometrically_ = painter_.paintEngine() && painter_.paintEngine()->type() == QPaintEngine::SVG;
     removeClip();
     painter_.setRenderHint(QPainter::Antialiasing, antialiased_);
     painter_.setBrush(Qt::NoBrush);
@@ -49,6 +52,12 @@ void QtCanvas::setPenStyle(PenStyle style) {
 // coordinates address pixel corners, so its box moves by half a pixel onto the pixel centres. An
 // antialiased canvas strokes every shape as a path about the pixel centres.
 void QtCanvas::ellipse(int x1, int y1, int x2, int y2) {
+    if (geometricClip_) {
+        QPainterPath path;
+        path.addEllipse(QRectF(x1 + 0.5, y1 + 0.5, x2 - x1, y2 - y1));
+        drawClipped(path);
+        return;
+    }
     if (pen_.style() == Qt::SolidLine && !antialiased_) {
         painter_.drawEllipse(QRect(x1, y1, x2 - x1, y2 - y1));
         return;
@@ -57,6 +66,12 @@ void QtCanvas::ellipse(int x1, int y1, int x2, int y2) {
 }
 
 void QtCanvas::line(int x1, int y1, int x2, int y2) {
+    if (geometricClip_) {
+        QPainterPath path(pixelCentre(x1, y1));
+        path.lineTo(pixelCentre(x2, y2));
+        drawClipped(path);
+        return;
+    }
     if (antialiased_) painter_.drawLine(pixelCentre(x1, y1), pixelCentre(x2, y2));
     else painter_.drawLine(x1, y1, x2, y2);
 }
@@ -70,15 +85,24 @@ void QtCanvas::setClipPolygon(const PixelPoint* points, int count) {
     path.addPolygon(polygon);
     path.closeSubpath();
     removeClip();
-    painter_.setClipPath(path, own_ ? Qt::ReplaceClip : Qt::IntersectClip);
+    if (clipsGeometrically_) geometricClip_ = path;
+    else painter_.setClipPath(path, own_ ? Qt::ReplaceClip : Qt::IntersectClip);
 }
 
 // On another painter's device the picture never draws beyond its area.
 void QtCanvas::removeClip() {
+    geometricClip_.reset();
     if (own_) painter_.setClipping(false);
     else painter_.setClipRect(area_);
 }
 
 void QtCanvas::applyPen() { painter_.setPen(pen_); }
+
+// The part of the shape's stroke inside the clip polygon, as an area of the pen's colour.
+void QtCanvas::drawClipped(const QPainterPath& shape) {
+    QPainterPathStroker stroker(pen_);
+    const QPainterPath inside = stroker.createStroke(shape).intersected(*geometricClip_);
+    painter_.fillPath(inside, pen_.color());
+}
 
 } // namespace gerolan

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <QRect>
 #include <optional>
@@ -33,6 +34,7 @@ public:
 private:
     void applyPen();
     void setUp();
+    void drawClipped(const QPainterPath& shape);
     // The centre of pixel (x, y) in the painter's coordinates, where they address pixel corners.
     static QPointF pixelCentre(int x, int y) { return {x + 0.5, y + 0.5}; }
 
@@ -40,6 +42,9 @@ private:
     QPainter& painter_;
     QRect area_;
     bool antialiased_ = false;
+    // A device that cannot clip (an SVG drawing) gets the clipped parts of the shapes themselves.
+    bool clipsGeometrically_ = false;
+    std::optional<QPainterPath> geometricClip_;
     QPen pen_;
 };
 

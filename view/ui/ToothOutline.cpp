@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace gerolan {
 
@@ -22,6 +23,8 @@ int flankOrder(ToothSegment segment) {
 }
 
 QPointF pixelCentre(std::int32_t x, std::int32_t y) { return {x + 0.5, y + 0.5}; }
+
+double distance(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
 
 // An arc is drawn through a point every two pixels of its length, and through no more than these.
 constexpr int kMostArcSteps = 256;
@@ -46,18 +49,27 @@ void ToothOutline::add(ToothSegment segment, const PixelPoints& points) {
     }
 }
 
-void ToothOutline::appendFlank(int side, bool rootToTip) {
-    bool first = true;
-    const auto append = [&](QPointF p) {
-        if (first) appendArcTo(p);
-        first = false;
-        line_ << p;
-    };
-    for (int k = 0; k < 4; ++k) {
-        const QPolygonF& segment = segments_[rootToTip ? k : 3 - k][side];
-        if (rootToTip) std::for_each(segment.cbegin(), segment.cend(), append);
-        else std::for_each(segment.crbegin(), segment.crend(), append);
+// Each segment joins the flank at its end nearer to the flank so far: the involute of an internal
+// wheel is numbered from its tip, every other segment from the root.
+void ToothOutline::buildFlank(int side) {
+    QPolygonF& flank = flank_[side];
+    flank.clear();
+    QPointF end = root_[side];
+    for (const auto& segment : segments_) {
+        const QPolygonF& points = segment[side];
+        if (points.isEmpty()) continue;
+        const bool fromLast = distance(points.back(), end) < distance(points.front(), end);
+        if (fromLast) std::copy(points.crbegin(), points.crend(), std::back_inserter(flank));
+        else std::copy(points.cbegin(), points.cend(), std::back_inserter(flank));
+        end = flank.back();
     }
+}
+
+void ToothOutline::appendFlank(const QPolygonF& flank, bool rootToTip) {
+    if (flank.isEmpty()) return;
+    appendArcTo(rootToTip ? flank.front() : flank.back());
+    if (rootToTip) std::copy(flank.cbegin(), flank.cend(), std::back_inserter(line_));
+    else std::copy(flank.crbegin(), flank.crend(), std::back_inserter(line_));
 }
 
 void ToothOutline::appendArcTo(QPointF to) {
@@ -75,10 +87,12 @@ void ToothOutline::appendArcTo(QPointF to) {
 }
 
 const QPolygonF& ToothOutline::line() {
+    buildFlank(0);
+    buildFlank(1);
     line_.clear();
     line_ << root_[0];
-    appendFlank(0, true);
-    appendFlank(1, false);
+    appendFlank(flank_[0], true);
+    appendFlank(flank_[1], false);
     appendArcTo(root_[1]);
     line_ << root_[1];
     return line_;

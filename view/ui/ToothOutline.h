@@ -22,16 +22,19 @@ public:
     const QPolygonF& line();
 
 private:
-    // Side 0 or 1 from the root to the tip (fillet, protuberance, involute, chamfer) or back,
-    // reached from the line's last point along a circle about the centre.
-    void appendFlank(int side, bool rootToTip);
+    // Side 0 or 1 from its root point to the tip: fillet, protuberance, involute, chamfer.
+    void buildFlank(int side);
+    // A flank from the root to the tip or back, reached from the line's last point along a
+    // circle about the centre.
+    void appendFlank(const QPolygonF& flank, bool rootToTip);
     // The points between the line's last point and `to` on the arc about the centre whose radius
     // goes over from the one at the start to the one at `to`.
     void appendArcTo(QPointF to);
 
     QPointF centre_;
-    QPolygonF segments_[4][2];  // by the order of the flank from the root
+    QPolygonF segments_[4][2];  // in the order of the flank from the root
     QPointF root_[2];
+    QPolygonF flank_[2];
     QPolygonF line_;
 };
 
