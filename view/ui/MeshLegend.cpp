@@ -64,7 +64,8 @@ void drawLegend(const GearPairState& s, QPainter& painter, QRect area) {
     int y = box.top() + padding;
     for (const LegendEntry& entry : entries) {
         if (!entry.shown) continue;
-        const double middle = y + row / 2.0;
+        // On the centres of a row of pixels, so that the sample shows its colour undimmed.
+        const double middle = std::floor(y + row / 2.0) + 0.5;
         const double left = box.left() + padding;
         painter.setPen(QPen(qColour(entry.colour), 1, entry.style, Qt::FlatCap));
         painter.drawLine(QPointF(left, middle), QPointF(left + kSampleLength, middle));
