@@ -5,7 +5,7 @@
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPainterPathStroker>
-#include <QPolygon>
+#include <QPolygonF>
 
 namespace gerolan {
 
