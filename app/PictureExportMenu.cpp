@@ -26,6 +26,18 @@ PictureFormat chosenFormat(const PictureExportMenu::FileChoice& choice) {
     return choice.filter == kSvgFilter ? PictureFormat::Svg : PictureFormat::Png;
 }
 
+// The save dialog: a name typed without an extension gets the chosen filter's before the dialog
+// asks whether an existing file is to be replaced.
+PictureExportMenu::FileChoice askFile(QWidget& window, const QString& caption, const QString& filters) {
+    QFileDialog dialog(&window, caption, QString(), filters);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("png");
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) { dialog.setDefaultSuffix(filter == kSvgFilter ? "svg" : "png"); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return {dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
+}
+
 std::optional<double> askPixelRatio(QWidget& window, double screenRatio) {
     QStringList items{QString("Screen (%1x)").arg(screenRatio)};
     for (int ratio = 1; ratio <= kMostOfferedRatio; ++ratio) items << QString("%1x").arg(ratio);
@@ -42,11 +54,7 @@ std::optional<double> askPixelRatio(QWidget& window, double screenRatio) {
 PictureExportMenu::PictureExportMenu(GearPairState& state, QWidget& window, std::function<bool()> settleEntry,
                                      std::function<QSize()> pictureSize)
     : s_(state), window_(window), settleEntry_(std::move(settleEntry)), pictureSize_(std::move(pictureSize)) {
-    chooseFile = [this](const QString& caption, const QString& filters) {
-        FileChoice choice;
-        choice.path = QFileDialog::getSaveFileName(&window_, caption, QString(), filters, &choice.filter);
-        return choice;
-    };
+    chooseFile = [this](const QString& caption, const QString& filters) { return askFile(window_, caption, filters); };
     choosePixelRatio = [this](double screenRatio) { return askPixelRatio(window_, screenRatio); };
 }
 
