@@ -71,7 +71,10 @@ QImage pictureImage(const GearPairState& s, QSize size, double pixelRatio) {
     image.setDevicePixelRatio(pixelRatio);
     image.fill(Qt::black);
     SilentCopy copy(s);
-    paintMeshPicture(copy.state, image, copy.state.viewStyle);
+    QPainter painter(&image);
+    // The size as asked for: a ratio such as 1.25 leaves the image's own logical size a fraction off.
+    paintMeshPicture(copy.state, painter, size, copy.state.viewStyle);
+    painter.end();
     return image;
 }
 
