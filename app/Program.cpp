@@ -15,6 +15,8 @@
 #include "analysis/MapNode.h"
 #include "core/PairDisplay.h"
 #include "app/ExportMenu.h"
+#include "app/PictureExportMenu.h"
+#include "app/ViewStyleMenu.h"
 #include "profile/ui/Fellow.h"
 #include "tools/ui/HelpFileViewer.h"
 #include "tools/ui/Nastroj.h"
@@ -96,9 +98,11 @@ void Program::keepViewSettings() const { keepWindowPlace(*mainFrame); }
 
 void Program::adoptPair(const GearPairState& opened) {
     const std::uint8_t angleForm = state.dmsMode;
+    const ViewStyle style = state.viewStyle;
     state = opened;
     state.view = &view;
     state.dmsMode = angleForm;
+    state.viewStyle = style;
     showWholePair(state);
     if (startPosition->isVisible()) startPosition->hide();
 }
@@ -135,12 +139,18 @@ void Program::wire() {
     mainFrame->closeAllowed = [this] { return designMenu->unsavedChangesMayGo(); };
     exportMenu = std::make_unique<ExportMenu>(state, *mainFrame, [this] { return mainWindow->settleActiveField(); });
     exportMenu->addTo(*mainFrame->fileMenu(), *mainFrame->toolsMenu());
+    pictureExportMenu = std::make_unique<PictureExportMenu>(
+        state, *mainFrame, [this] { return mainWindow->settleActiveField(); },
+        [this] { return mainWindow->paintBox()->size(); });
+    pictureExportMenu->addTo(*mainFrame->fileMenu());
     results = std::make_unique<ResultsWindow>(state);
     QObject::connect(mainFrame->viewMenu()->addAction("&Results"), &QAction::triggered, results.get(),
             [this] { showAndRaise(results.get()); });
     designMap = std::make_unique<DesignMapWindow>(state, [this](double x1, double x2) { return typeShifts(x1, x2); });
     QObject::connect(mainFrame->viewMenu()->addAction("Design &map"), &QAction::triggered, designMap.get(),
             [this] { showAndRaise(designMap.get()); });
+    viewStyleMenu = std::make_unique<ViewStyleMenu>(state, [this] { mainWindow->paintBox()->update(); });
+    viewStyleMenu->addTo(*mainFrame->viewMenu());
 }
 
 } // namespace gerolan

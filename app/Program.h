@@ -23,6 +23,8 @@ class ExportMenu;
 class ResultsWindow;
 class DesignMapWindow;
 class DesignMenu;
+class PictureExportMenu;
+class ViewStyleMenu;
 
 class Program {
 public:
@@ -52,12 +54,14 @@ public:
     std::unique_ptr<TNastrojDlg> tools;
     std::unique_ptr<HelpFileViewer> helpViewer;
     std::unique_ptr<ExportMenu> exportMenu;
+    std::unique_ptr<PictureExportMenu> pictureExportMenu;
+    std::unique_ptr<ViewStyleMenu> viewStyleMenu;
     std::unique_ptr<ResultsWindow> results;
     std::unique_ptr<DesignMenu> designMenu;
     std::unique_ptr<DesignMapWindow> designMap;
 
     // Puts a pair opened from a design file (or a new one) in place of the one in use: every
-    // window shows it, the angles in the form the main window has chosen.
+    // window shows it, the angles in the form the main window has chosen, the picture in its style.
     void adoptPair(const GearPairState& opened);
 
     // x1 and x2 typed into the main window's fields as a user types them: first the one whose

@@ -12,6 +12,8 @@ namespace gerolan {
 enum class BacklashMethod { Direct, ExtraAmc, WheelShift };
 enum class Weakening { Both, PinionOnly, WheelOnly };
 enum class BacklashTechnology { WidenCutter, RegrindInvolute };
+// How the mesh picture is drawn: the contour points as dots, or each tooth as a closed outline.
+enum class ViewStyle { Classic, Outline };
 
 inline constexpr double kPi = 3.14159265358979323846;
 
@@ -187,6 +189,12 @@ struct GearPairState {
     // --- CAD exports ---
     // The rim diameter of an internal wheel's ring (mm); 0 while the default is in force.
     double rimDiameter2 = 0;
+
+    // --- Picture ---
+    // The style of the main window's picture and of the picture exported.
+    ViewStyle viewStyle = ViewStyle::Classic;
+    // The size in pixels of the picture the command line writes: the paint box's by default.
+    double pictureWidth = 657, pictureHeight = 534;
 
     // --- Generated contour of one tooth in its own frame ---
     // [side][point]: side 0 is side 1 (the mirror), side 1 is side 2 (computed, x > 0 on the

@@ -106,7 +106,7 @@ bool DesignEvents::key(Json::string_t& name) {
     } else if (depth_ == 2 && inEntries_) {
         if (!entryKeys_.insert(name).second) note("duplicate key \"" + name + "\"");
         entryMember_ = findMember(name);
-        if (entryMember_ && entryMember_->entry == MemberEntry::None) entryMember_ = nullptr;
+        if (entryMember_ && !designMember(*entryMember_)) entryMember_ = nullptr;
         if (!entryMember_) note("unknown key \"" + name + "\"");
         entryKey_ = name;
     }

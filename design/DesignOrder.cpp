@@ -116,10 +116,14 @@ bool cutterMember(const Member& member) {
     return member.entry == MemberEntry::FellowField || member.entry == MemberEntry::FellowCheckBox;
 }
 
+bool designMember(const Member& member) {
+    return member.entry != MemberEntry::None && member.entry != MemberEntry::PictureSetting;
+}
+
 std::vector<const Member*> designMembers(bool internalPair) {
     std::vector<const Member*> members;
     for (const Member& member : memberTable())
-        if (member.entry != MemberEntry::None && (internalPair || !cutterMember(member))) members.push_back(&member);
+        if (designMember(member) && (internalPair || !cutterMember(member))) members.push_back(&member);
     return members;
 }
 

@@ -19,8 +19,11 @@ struct DesignEntry {
 // True for the members whose value is a name (the backlash choices, the helix hand); the others
 // take numbers.
 bool takesName(const Member& member);
-// The members a design holds, in the order of the member table: every member with an entry,
-// the Fellows cutter's only for an internal pair (its window belongs to the internal wheel).
+// True for the members a design may hold: every member with an entry but the picture's settings,
+// which belong to the view rather than the pair.
+bool designMember(const Member& member);
+// The members a design holds, in the order of the member table: every design member, the
+// Fellows cutter's only for an internal pair (its window belongs to the internal wheel).
 std::vector<const Member*> designMembers(bool internalPair);
 // True for the members of the Fellows cutter window.
 bool cutterMember(const Member& member);

@@ -23,6 +23,7 @@ const char* windowOf(MemberEntry entry) {
     case MemberEntry::BacklashChoice: return "Backlash";
     case MemberEntry::StartPosition: return "Starting position and space task";
     case MemberEntry::Setting: return "Exports and inspection";
+    case MemberEntry::PictureSetting: return "Picture";
     case MemberEntry::None: break;
     }
     return "Other";

@@ -218,11 +218,13 @@ void guardedCircle(Canvas& canvas, std::int64_t cx, std::int64_t cy, std::int64_
     canvas.ellipse(toInt(left), toInt(top), toInt(right), toInt(bottom));
 }
 
+bool workingCirclesDrawn(const GearPairState& s) { return !isCoaxial(s) && workingCirclesDiffer(s); }
+
 void drawPinionCircles(const GearPairState& s, Canvas& canvas) {
     if (s.drawnTeeth1 == 0) return;
     const Origin o = originOf(s);
     canvas.setPenWidth(1);
-    gearCircles(canvas, o.x, o.y, o.scale, s.d1, s.db1, s.dw1, !isCoaxial(s) && workingCirclesDiffer(s));
+    gearCircles(canvas, o.x, o.y, o.scale, s.d1, s.db1, s.dw1, workingCirclesDrawn(s));
 }
 
 void drawExternalFrame(const GearPairState& s, Canvas& canvas) {
@@ -248,7 +250,7 @@ void drawInternalFrame(const GearPairState& s, Canvas& canvas) {
         line(canvas, o.x, o.y + 15, o.x, o.y - roundPixels(s.da1 / 2 * o.scale) - 10);
     else
         line(canvas, o.x, o.y - a + 15, o.x, o.y - roundPixels((s.aUsed - s.df2 / 2) * o.scale) - 15);
-    if (!crossesAndWheelCircles(s, canvas, o, o.y - a, -1, !isCoaxial(s) && workingCirclesDiffer(s))) return;
+    if (!crossesAndWheelCircles(s, canvas, o, o.y - a, -1, workingCirclesDrawn(s))) return;
     if (s.drawnTeeth1 == 0) return;
     const TangentPoints t = tangentPoints(s, o);
     const double sa = std::sin(s.alfawtUsed), ca = std::cos(s.alfawtUsed);

@@ -13,6 +13,9 @@ void pointDot(Canvas& canvas, int x, int y);
 // A circle by centre and radius in pixels, skipped when its bounding box would not fit the canvas.
 void guardedCircle(Canvas& canvas, std::int64_t cx, std::int64_t cy, std::int64_t radius);
 
+// The working pitch circles are drawn: they differ from the reference circles, and the pair is not coaxial.
+bool workingCirclesDrawn(const GearPairState& s);
+
 void drawExternalFrame(const GearPairState& s, Canvas& canvas);
 void drawInternalFrame(const GearPairState& s, Canvas& canvas);
 void drawPinionCircles(const GearPairState& s, Canvas& canvas);

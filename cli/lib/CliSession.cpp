@@ -15,6 +15,7 @@
 #include "cli/lib/CommandLine.h"
 #include "tools/BacklashWindowRules.h"
 #include "view/DataFileSave.h"
+#include "view/PictureSettings.h"
 #include "view/StartingPosition.h"
 
 namespace gerolan {
@@ -62,6 +63,7 @@ bool CliSession::apply(const Member& member, const std::string& value) {
     case MemberEntry::BacklashChoice: chooseForBacklashWindow(member, value); return true;
     case MemberEntry::StartPosition: return enterStartPositionControl(member, value);
     case MemberEntry::Setting: return enterSetting(member, value);
+    case MemberEntry::PictureSetting: return enterPictureSetting(member, value);
     case MemberEntry::None: return false;
     }
     return false;
@@ -77,6 +79,11 @@ bool CliSession::enterMainField(const Member& member, const std::string& value) 
     const EntryWatch watch(view_);
     fieldExit(s_);
     return accepted(watch, Window::Main, member.control) && !backlashRefused_;
+}
+
+bool CliSession::enterPictureSetting(const Member& member, const std::string& value) {
+    if (member.name == "viewStyle") return viewStyleEntry(s_, value);
+    return pictureSideEntry(s_, member.name == "pictureWidth" ? PictureSide::Width : PictureSide::Height, value);
 }
 
 bool CliSession::enterSetting(const Member& member, const std::string& value) {

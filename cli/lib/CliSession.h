@@ -44,6 +44,7 @@ private:
     bool accepted(const EntryWatch& watch, Window window, std::string_view control);
     bool enterMainField(const Member& member, const std::string& value);
     bool enterSetting(const Member& member, const std::string& value);
+    bool enterPictureSetting(const Member& member, const std::string& value);
     bool enterToolsControl(const Member& member, const std::string& value);
     bool enterFellowControl(const Member& member, const std::string& value);
     bool enterStartPositionControl(const Member& member, const std::string& value);

@@ -13,6 +13,8 @@
 #include "design/DesignOpen.h"
 #include "design/DesignStorage.h"
 #include "report/ui/PdfReport.h"
+#include "view/PictureSettings.h"
+#include "view/ui/PictureExport.h"
 
 namespace gerolan {
 
@@ -45,7 +47,7 @@ std::string namesOf(MemberEntry first, MemberEntry last) {
         line += ' ';
         line += member.name;
         if (isCheckBox(member)) line += "=0|1";
-        if (member.entry == MemberEntry::BacklashChoice) {
+        if (member.entry == MemberEntry::BacklashChoice || member.name == "viewStyle") {
             line += '=';
             line += choiceNames(member);
         }
@@ -61,6 +63,7 @@ std::optional<std::string>* fileOption(Arguments& parsed, std::string_view arg) 
     if (arg == "--dxf") return &parsed.dxfFile;
     if (arg == "--step") return &parsed.stepFile;
     if (arg == "--pdf") return &parsed.pdfFile;
+    if (arg == "--picture") return &parsed.pictureFile;
     if (arg == "--design-map") return &parsed.designMapFile;
     if (arg == "--load") return &parsed.loadFile;
     if (arg == "--save-design") return &parsed.saveDesignFile;
@@ -81,6 +84,10 @@ std::optional<Arguments> parseArguments(const std::vector<std::string_view>& arg
                 return std::nullopt;
             }
             *file = std::string(args[++i]);
+            if (file == &parsed.pictureFile && !pictureFormatOf(QString::fromStdString(**file))) {
+                problem = "--picture needs FILE.png or FILE.svg, got \"" + **file + "\"";
+                return std::nullopt;
+            }
         } else if (arg == "--help" || arg == "-h") {
             parsed.help = true;
         } else if (arg == "--set") {
@@ -102,6 +109,7 @@ std::optional<Arguments> parseArguments(const std::vector<std::string_view>& arg
 std::string usageText() {
     return "usage: gerolan-cli [--load FILE] [--set NAME=VALUE]... [--save-design FILE] [--report]\n"
            "                  [--data FILE] [--dxf FILE] [--step FILE] [--pdf FILE] [--design-map FILE]\n"
+           "                  [--picture FILE.png|FILE.svg]\n"
            "\n"
            "Each value is typed into its window's field and the field is left (a box is clicked),\n"
            "in the order given, with the program's checks, messages and coupled updates.\n"
@@ -117,6 +125,8 @@ std::string usageText() {
            namesOf(MemberEntry::StartPosition, MemberEntry::StartPosition) + "\n"
            "Exports and results (0 chooses by the rule: rimDiameter2 |df2| + 6 mn, k teeth spanned,\n"
            "DM ball diameter):" + namesOf(MemberEntry::Setting, MemberEntry::Setting) + "\n"
+           "Picture (--picture, and the style of the report's picture):" +
+           namesOf(MemberEntry::PictureSetting, MemberEntry::PictureSetting) + "\n"
            "\n"
            "--load FILE opens a design file before the settings: its entries are typed in the same\n"
            "way, and a file with an entry that is refused changes nothing and stops the run.\n"
@@ -128,6 +138,10 @@ std::string usageText() {
            "writes them as solids across the facewidth (STEP AP214). Both follow every --set.\n"
            "--pdf FILE writes the printable report (A4): the inputs, the results, the messages of\n"
            "the recompute and the mesh picture.\n"
+           "--picture FILE writes the mesh picture as the main window shows it: a PNG image or an SVG\n"
+           "drawing of pictureWidth x pictureHeight pixels (657 x 534, the paint box's size; another\n"
+           "size shows the view of a paint box resized to it), in the style viewStyle: classic (the\n"
+           "contour points as dots) or outline (each tooth a closed line, with a legend and a scale).\n"
            "--design-map FILE writes the design map of the pair (x1 across, x2 up) as JSON: every node's\n"
            "criteria and the boundaries, over mapX1Min..mapX1Max, mapX2Min..mapX2Max (both 0: x +- 1)\n"
            "with mapNodes per axis (0: 201); sanMin* sets the least tip thickness.\n"
@@ -187,6 +201,22 @@ bool writeDesignMap(const GearPairState& s, const std::string& path, std::ostrea
     return false;
 }
 
+// The picture's size as the settings left it can be made; false, with the reason on `err`, when not.
+bool pictureSizeAccepted(const GearPairState& s, std::ostream& err) {
+    const std::string problem = pictureSizeProblem(s.pictureWidth, s.pictureHeight);
+    if (problem.empty()) return true;
+    err << "gerolan-cli: refused: " << problem << '\n';
+    return false;
+}
+
+// The mesh picture; false, with its reason as an error message, when it was not written.
+bool writePicture(const GearPairState& s, const std::string& path, std::ostream& err) {
+    const std::string reason = savePictureOfSettings(s, path, *pictureFormatOf(QString::fromStdString(path)));
+    if (reason.empty()) return true;
+    err << kErrorCaption << ": " << reason << '\n';
+    return false;
+}
+
 // The printable report; false, with its reason as an error message, when it was not written.
 bool writePdf(const GearPairState& s, const std::string& path, std::ostream& err) {
     const std::string reason = savePdfReport(s, path);
@@ -220,6 +250,7 @@ int runCli(const std::vector<std::string_view>& args, std::ostream& out, std::os
         }
     }
     if (!session.finish()) return kExitRefused;
+    if (parsed->pictureFile && !pictureSizeAccepted(session.state(), err)) return kExitRefused;
     if (parsed->saveDesignFile && !saveDesignOf(session, *parsed->saveDesignFile, err)) return kExitWriteFailed;
     if (parsed->dataFile) {
         const int status = session.saveData(*parsed->dataFile);
@@ -229,6 +260,7 @@ int runCli(const std::vector<std::string_view>& args, std::ostream& out, std::os
     if (parsed->stepFile && !session.exportStep(*parsed->stepFile)) return kExitWriteFailed;
     if (parsed->pdfFile && !writePdf(session.state(), *parsed->pdfFile, err)) return kExitWriteFailed;
     if (parsed->designMapFile && !writeDesignMap(session.state(), *parsed->designMapFile, err)) return kExitWriteFailed;
+    if (parsed->pictureFile && !writePicture(session.state(), *parsed->pictureFile, err)) return kExitWriteFailed;
     if (parsed->report && !writeReport(session, out, err)) return kExitWriteFailed;
     return errorShown(session.view().messages()) ? kExitWithErrorMessages : 0;
 }

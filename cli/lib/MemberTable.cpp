@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/MainFieldEntry.h"
+#include "view/PictureSettings.h"
 
 namespace gerolan {
 
@@ -177,6 +178,10 @@ std::vector<Member> buildTable() {
         control("mapX2Min", &S::mapX2Min, MemberEntry::Setting, ""),
         control("mapX2Max", &S::mapX2Max, MemberEntry::Setting, ""),
         control("mapNodes", &S::mapNodes, MemberEntry::Setting, ""),
+        // The picture.
+        control("viewStyle", &S::viewStyle, MemberEntry::PictureSetting, ""),
+        control("pictureWidth", &S::pictureWidth, MemberEntry::PictureSetting, ""),
+        control("pictureHeight", &S::pictureHeight, MemberEntry::PictureSetting, ""),
     };
 }
 
@@ -211,6 +216,7 @@ std::string spelledName(std::string_view codeName) {
 std::string_view choiceName(BacklashMethod method) { return nameIn<BacklashMethod>(kMethods, method); }
 std::string_view choiceName(Weakening weakening) { return nameIn<Weakening>(kWeakenings, weakening); }
 std::string_view choiceName(BacklashTechnology technology) { return nameIn<BacklashTechnology>(kTechnologies, technology); }
+std::string_view choiceName(ViewStyle style) { return viewStyleName(style); }
 std::optional<BacklashMethod> methodNamed(std::string_view name) { return valueIn<BacklashMethod>(kMethods, name); }
 std::optional<Weakening> weakeningNamed(std::string_view name) { return valueIn<Weakening>(kWeakenings, name); }
 std::optional<BacklashTechnology> technologyNamed(std::string_view name) { return valueIn<BacklashTechnology>(kTechnologies, name); }
@@ -219,6 +225,7 @@ std::string choiceNames(const Member& member) {
     if (std::holds_alternative<BacklashMethod S::*>(member.pointer)) return namesIn<BacklashMethod>(kMethods);
     if (std::holds_alternative<Weakening S::*>(member.pointer)) return namesIn<Weakening>(kWeakenings);
     if (std::holds_alternative<BacklashTechnology S::*>(member.pointer)) return namesIn<BacklashTechnology>(kTechnologies);
+    if (std::holds_alternative<ViewStyle S::*>(member.pointer)) return "classic|outline";
     return {};
 }
 

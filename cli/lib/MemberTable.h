@@ -16,7 +16,7 @@ using MemberPointer =
     std::variant<double GearPairState::*, std::uint16_t GearPairState::*, std::int32_t GearPairState::*,
                  std::int16_t GearPairState::*, std::uint8_t GearPairState::*, bool GearPairState::*,
                  std::string GearPairState::*, BacklashMethod GearPairState::*, Weakening GearPairState::*,
-                 BacklashTechnology GearPairState::*>;
+                 BacklashTechnology GearPairState::*, ViewStyle GearPairState::*>;
 
 // How a value given on the command line reaches its member: through the control a user types
 // it into or clicks. Members without an entry are reported only.
@@ -31,6 +31,7 @@ enum class MemberEntry {
     BacklashChoice,   // a radio-button group of the backlash window
     StartPosition,    // the starting-position window: its radio groups and fields
     Setting,          // a setting of the exports and the results
+    PictureSetting,   // a setting of the picture, not part of a design
 };
 
 struct Member {
@@ -51,10 +52,11 @@ std::string spelledName(std::string_view codeName);
 std::string_view choiceName(BacklashMethod method);
 std::string_view choiceName(Weakening weakening);
 std::string_view choiceName(BacklashTechnology technology);
+std::string_view choiceName(ViewStyle style);
 std::optional<BacklashMethod> methodNamed(std::string_view name);
 std::optional<Weakening> weakeningNamed(std::string_view name);
 std::optional<BacklashTechnology> technologyNamed(std::string_view name);
-// "Direct|ExtraAmc|WheelShift" for the choice member; empty for other members.
+// "Direct|ExtraAmc|WheelShift" for a choice member, "classic|outline" for the style; empty for other members.
 std::string choiceNames(const Member& member);
 
 } // namespace gerolan

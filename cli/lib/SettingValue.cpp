@@ -1,6 +1,8 @@
 // What a value given to a member by name must look like before its entry rules judge it.
 #include "cli/lib/SettingValue.h"
 
+#include "view/PictureSettings.h"
+
 namespace gerolan {
 
 namespace {
@@ -24,6 +26,7 @@ std::string settingValueProblem(const Member& member, std::string_view value) {
     if (member.name == "teethPosition" && (value.size() != 1 || value[0] < '0' || value[0] > '4'))
         return "teethPosition takes 0..4";
     if (member.name == "helixHand" && value != "prava" && value != "leva") return "helixHand takes prava|leva";
+    if (member.name == "viewStyle" && !viewStyleNamed(value)) return "viewStyle takes " + choiceNames(member);
     return {};
 }
 

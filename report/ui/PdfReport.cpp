@@ -3,7 +3,6 @@
 
 #include <QBuffer>
 #include <QFont>
-#include <QGuiApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -13,9 +12,9 @@
 #include "core/View.h"
 #include "report/ReportContent.h"
 #include "view/AtomicFile.h"
-#include "view/CanvasMeshPainter.h"
 #include "view/ViewState.h"
-#include "view/ui/QtCanvas.h"
+#include "view/ui/MeshPicture.h"
+#include "view/ui/OffscreenApplication.h"
 
 namespace gerolan {
 
@@ -146,10 +145,7 @@ void writePicture(PageWriter& page, QPainter& painter, const GearPairState& s) {
     painter.save();
     painter.translate(area.topLeft());
     painter.scale(scale, scale);
-    {
-        QtCanvas canvas(painter, QRect(0, 0, kPaintBoxWidth, kPaintBoxHeight));
-        paintMesh(copy, canvas);
-    }
+    paintMeshPicture(copy, painter, QSize(kPaintBoxWidth, kPaintBoxHeight), copy.viewStyle);
     painter.restore();
 }
 
@@ -180,22 +176,10 @@ QByteArray pdfReport(const GearPairState& s) {
 
 namespace {
 
-// Qt's own notes about the platform (a missing runtime folder) are not the program's messages;
-// the command line keeps its stderr for those.
-void ignoreQtNotes(QtMsgType, const QMessageLogContext&, const QString&) {}
-
 } // namespace
 
 std::string savePdfReport(const GearPairState& s, const std::string& path) {
-    std::optional<QGuiApplication> offscreen;
-    if (!QCoreApplication::instance()) {
-        qInstallMessageHandler(ignoreQtNotes);
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "gerolan-cli";
-        static char* argv[] = {name, nullptr};
-        offscreen.emplace(argc, argv);
-    }
+    const OffscreenApplication offscreen;
     const QByteArray bytes = pdfReport(s);
     return saveWholeText(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), "report");
 }

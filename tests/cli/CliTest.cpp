@@ -371,3 +371,90 @@ TEST(GerolanCli, PdfReportAfterTheSettings) {
     EXPECT_EQ(failed.status, 1);
     EXPECT_NE(failed.err.find("  Error !: No such file or directory"), std::string::npos) << failed.err;
 }
+
+namespace {
+
+// The width and height of a PNG file from its header (IHDR follows the 8-byte signature).
+std::pair<std::uint32_t, std::uint32_t> pngSize(const std::string& bytes) {
+    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || bytes.compare(12, 4, "IHDR") != 0)
+        return {0, 0};
+    const auto word = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+        return value;
+    };
+    return {word(16), word(20)};
+}
+
+} // namespace
+
+TEST(GerolanCli, PictureAtTheSizeAndInTheFormatAskedFor) {
+    const ScratchFolder folder("picture");
+    const CliRun classic = runCli({"--picture", folder.at("pair.png")});
+    ASSERT_EQ(classic.status, 0) << classic.err;
+    EXPECT_EQ(classic.err, "");
+    EXPECT_EQ(pngSize(fileContents(folder.at("pair.png"))), std::make_pair(657u, 534u));
+    const CliRun sized = runCli({"--set", "viewStyle=outline", "--set", "pictureWidth=300", "--set",
+                                 "pictureHeight=1200", "--picture", folder.at("tall.PNG")});
+    ASSERT_EQ(sized.status, 0) << sized.err;
+    EXPECT_EQ(pngSize(fileContents(folder.at("tall.PNG"))), std::make_pair(300u, 1200u));
+    const CliRun drawing = runCli({"--set", "z2=-60", "--set", "viewStyle=outline", "--picture", folder.at("pair.svg")});
+    ASSERT_EQ(drawing.status, 0) << drawing.err;
+    const std::string svg = fileContents(folder.at("pair.svg"));
+    EXPECT_NE(svg.find("viewBox=\"0 0 657 534\""), std::string::npos);
+    EXPECT_NE(svg.find("<polyline"), std::string::npos);
+    EXPECT_EQ(svg.find("<image"), std::string::npos) << "a drawing, not an embedded image";
+}
+
+// Sizes and styles are refused before anything is written, with the reason; a name without a
+// picture's extension is a malformed command line.
+TEST(GerolanCli, PictureSettingsThatAreRefused) {
+    const ScratchFolder folder("picture-refused");
+    struct Case {
+        std::vector<std::string> args;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {{"--set", "pictureWidth=0"}, "pictureWidth must be a whole number of pixels from 1 to 16384"},
+        {{"--set", "pictureHeight=-5"}, "pictureHeight must be a whole number of pixels from 1 to 16384"},
+        {{"--set", "pictureWidth=16385"}, "pictureWidth must be a whole number"},
+        {{"--set", "pictureWidth=12.5"}, "pictureWidth must be a whole number"},
+        {{"--set", "pictureWidth=16384", "--set", "pictureHeight=16384"}, "larger than 67108864 pixels"},
+        {{"--set", "viewStyle=sketch"}, "viewStyle takes classic|outline"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--data", folder.at("pair.dat"), "--picture", folder.at("pair.png")});
+        const CliRun r = runCli(args);
+        EXPECT_EQ(r.status, 2) << c.reason;
+        EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+        EXPECT_TRUE(folder.names().empty()) << c.reason;
+    }
+    const CliRun unnamed = runCli({"--picture", folder.at("pair.jpg")});
+    EXPECT_EQ(unnamed.status, 2);
+    EXPECT_NE(unnamed.err.find("--picture needs FILE.png or FILE.svg"), std::string::npos) << unnamed.err;
+}
+
+TEST(GerolanCli, PictureThatCannotBeWrittenIsAFailure) {
+    for (const char* path : {"/nonexistent-folder/pair.png", "/nonexistent-folder/pair.svg"}) {
+        const CliRun r = runCli({"--picture", path});
+        EXPECT_EQ(r.status, 1) << path;
+        EXPECT_NE(r.err.find("  Error !: No such file or directory"), std::string::npos) << r.err;
+    }
+}
+
+// The style is a setting of the view: the report shows it, a design leaves it out.
+TEST(GerolanCli, TheStyleIsReportedButNotPartOfTheDesign) {
+    const ScratchFolder folder("picture-design");
+    const CliRun r = runCli({"--set", "viewStyle=outline", "--save-design", folder.at("pair.json"), "--report"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto report = nlohmann::json::parse(r.out);
+    EXPECT_EQ(report["viewStyle"].get<std::string>(), "outline");
+    EXPECT_EQ(report["pictureWidth"].get<double>(), 657);
+    const auto design = nlohmann::json::parse(fileContents(folder.at("pair.json")));
+    EXPECT_FALSE(design["entries"].contains("viewStyle"));
+    EXPECT_FALSE(design["entries"].contains("pictureWidth"));
+    const CliRun loaded = runCli({"--load", folder.at("pair.json"), "--report"});
+    ASSERT_EQ(loaded.status, 0) << loaded.err;
+    EXPECT_EQ(nlohmann::json::parse(loaded.out)["viewStyle"].get<std::string>(), "classic");
+}

@@ -1,9 +1,11 @@
 // The mesh picture's canvas on an off-screen QImage or an area of another painter's device (a PDF
-// page), drawn with QPainter and no antialiasing.
+// page), drawn with QPainter: without antialiasing, so that pixels are exactly where the geometry
+// puts them, or antialiased for the outline picture.
 #pragma once
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <QRect>
 #include <optional>
@@ -12,11 +14,13 @@
 
 namespace gerolan {
 
+enum class Antialiasing { Off, On };
+
 class QtCanvas final : public Canvas {
 public:
     explicit QtCanvas(QImage& image);
     // The picture's pixels are the painter's coordinates; `area` is the picture's whole extent.
-    QtCanvas(QPainter& painter, QRect area);
+    QtCanvas(QPainter& painter, QRect area, Antialiasing antialiasing = Antialiasing::Off);
 
     void clear() override;
     void setPenColor(Rgb color) override;
@@ -29,12 +33,18 @@ public:
 
 private:
     void applyPen();
-
     void setUp();
+    void drawClipped(const QPainterPath& shape);
+    // The centre of pixel (x, y) in the painter's coordinates, where they address pixel corners.
+    static QPointF pixelCentre(int x, int y) { return {x + 0.5, y + 0.5}; }
 
     std::optional<QPainter> own_;
     QPainter& painter_;
     QRect area_;
+    bool antialiased_ = false;
+    // A device that cannot clip (an SVG drawing) gets the clipped parts of the shapes themselves.
+    bool clipsGeometrically_ = false;
+    std::optional<QPainterPath> geometricClip_;
     QPen pen_;
 };
 

@@ -16,13 +16,12 @@
 #include "core/GeometryRecompute.h"
 #include "core/MainFieldEntry.h"
 #include "core/StartUp.h"
-#include "view/CanvasMeshPainter.h"
 #include "view/DataFileSave.h"
 #include "view/ViewState.h"
 #include "view/ui/DataSaveDialog.h"
 #include "view/ui/MainWindowHints.h"
 #include "view/ui/MeshPaintBox.h"
-#include "view/ui/QtCanvas.h"
+#include "view/ui/MeshPicture.h"
 #include "view/ui/QtView.h"
 #include "view/ui/SymbolLabel.h"
 
@@ -500,10 +499,7 @@ void TForm1::PaintBox1Paint(QImage& offscreen) {
     // While the data file is written its contours are in use: the picture stays as it is.
     if (s_.savingData) return;
     view_.beginPaint();
-    {
-        QtCanvas canvas(offscreen);
-        paintMesh(s_, canvas);
-    }
+    paintMeshPicture(s_, offscreen, s_.viewStyle);
     view_.endPaint();
 }
 

@@ -1,0 +1,28 @@
+// The mesh picture of the pair's current state in either style, painted on any device: the
+// window's off-screen image, an exported PNG or SVG, a page of the report.
+#include "view/ui/MeshPicture.h"
+
+#include "view/CanvasMeshPainter.h"
+#include "view/ui/OutlineMeshPainter.h"
+#include "view/ui/QtCanvas.h"
+
+namespace gerolan {
+
+void paintMeshPicture(GearPairState& s, QPainter& painter, QSize size, ViewStyle style) {
+    const QRect area(QPoint(0, 0), size);
+    painter.save();
+    if (style == ViewStyle::Outline) {
+        paintOutlineMesh(s, painter, area);
+    } else {
+        QtCanvas canvas(painter, area);
+        paintMesh(s, canvas);
+    }
+    painter.restore();
+}
+
+void paintMeshPicture(GearPairState& s, QImage& image, ViewStyle style) {
+    QPainter painter(&image);
+    paintMeshPicture(s, painter, image.deviceIndependentSize().toSize(), style);
+}
+
+} // namespace gerolan
