@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
+#include <optional>
 
 #include "app/GerolanApplication.h"
 #include "app/DesignMenu.h"
@@ -83,6 +84,7 @@ Program::~Program() = default;
 
 void Program::showMainWindow() {
     const QScreen* screen = mainFrame->screen();
+    if (const std::optional<ViewStyle> style = keptDrawingStyle()) viewStyleMenu->setStyle(*style);
     if (!restoreWindowPlace(*mainFrame) && screen) {
         QRect frame = mainFrame->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
@@ -94,7 +96,10 @@ void Program::showMainWindow() {
     QTimer::singleShot(0, mainFrame.get(), [this] { mainFrame->activateWindow(); });
 }
 
-void Program::keepViewSettings() const { keepWindowPlace(*mainFrame); }
+void Program::keepViewSettings() const {
+    keepWindowPlace(*mainFrame);
+    keepDrawingStyle(state.viewStyle);
+}
 
 void Program::adoptPair(const GearPairState& opened) {
     const std::uint8_t angleForm = state.dmsMode;

@@ -3,12 +3,16 @@
 
 #include <QSettings>
 #include <QWidget>
+#include <string>
+
+#include "view/PictureSettings.h"
 
 namespace gerolan {
 
 namespace {
 
 const char* const kWindowPlaceKey = "view/mainWindowGeometry";
+const char* const kDrawingStyleKey = "view/drawingStyle";
 
 } // namespace
 
@@ -18,5 +22,13 @@ bool restoreWindowPlace(QWidget& window) {
 }
 
 void keepWindowPlace(const QWidget& window) { QSettings().setValue(kWindowPlaceKey, window.saveGeometry()); }
+
+std::optional<ViewStyle> keptDrawingStyle() {
+    return viewStyleNamed(QSettings().value(kDrawingStyleKey).toString().toStdString());
+}
+
+void keepDrawingStyle(ViewStyle style) {
+    QSettings().setValue(kDrawingStyleKey, QString::fromStdString(std::string(viewStyleName(style))));
+}
 
 } // namespace gerolan

@@ -1,4 +1,5 @@
 // Window tests of the resizable main window, its sharp picture, the mouse wheel and key taps.
+#include <QAction>
 #include <QGroupBox>
 #include <QSettings>
 #include <QWheelEvent>
@@ -6,6 +7,7 @@
 #include <cmath>
 #include <map>
 
+#include "app/ViewStyleMenu.h"
 #include "support/HomeView.h"
 #include "tests/ui/MainWindowFixture.h"
 
@@ -129,8 +131,8 @@ TEST_F(ResizedWindowTest, AKeyTapShorterThanATickMakesOneStep) {
     EXPECT_EQ(state().pixOriginX, x - 40);
 }
 
-// The window's place and size are kept as the program ends and taken up by the next run; a first
-// run opens at the described size.
+// The window's place and size and the drawing style are kept as the program ends and taken up by
+// the next run; a first run opens at the described size in the classic style.
 TEST(ViewSettings, TheNextRunOpensTheWindowWhereTheLastOneLeftIt) {
     QSettings().remove("view");
     auto& app = *static_cast<GerolanApplication*>(QCoreApplication::instance());
@@ -140,6 +142,8 @@ TEST(ViewSettings, TheNextRunOpensTheWindowWhereTheLastOneLeftIt) {
         first.showMainWindow();
         QCoreApplication::processEvents();
         EXPECT_EQ(first.mainWindow->size(), QSize(TForm1::kClientWidth, TForm1::kClientHeight));
+        EXPECT_EQ(first.state.viewStyle, ViewStyle::Classic);
+        first.viewStyleMenu->outlineAction()->trigger();
         first.mainFrame->setGeometry(QRect(first.mainFrame->geometry().topLeft() + QPoint(13, 7), QSize(1111, 777)));
         QCoreApplication::processEvents();
         kept = first.mainFrame->geometry();
@@ -152,6 +156,8 @@ TEST(ViewSettings, TheNextRunOpensTheWindowWhereTheLastOneLeftIt) {
         QCoreApplication::processEvents();
         EXPECT_EQ(next.mainFrame->geometry().size(), kept.size());
         EXPECT_EQ(next.mainWindow->paintBox()->width(), 657 + 1111 - TForm1::kClientWidth);
+        EXPECT_EQ(next.state.viewStyle, ViewStyle::Outline);
+        EXPECT_TRUE(next.viewStyleMenu->outlineAction()->isChecked());
     }
     QSettings().remove("view");
     QCoreApplication::processEvents();
