@@ -28,8 +28,9 @@ struct GearFormat {
 // Teeth queued in placement order are cut into parts of a few lamellas. A worker formats the next
 // part into its own buffer and writes it itself once every part before it is written: the text
 // then goes to the sink while it is still in the cache of the core that made it, and the threads
-// hand each other nothing but their turn. At most `slots` teeth are under way at once, which
-// bounds the memory. Progress is reported, and cancelled, on the thread that queues the teeth.
+// hand each other nothing but their turn. At most four teeth more than there are workers are
+// under way at once, which bounds the memory. Progress is reported, and cancelled, on the thread
+// that queues the teeth.
 class ToothTextPipeline {
 public:
     ToothTextPipeline(ByteSink& sink, int workers, const ProgressCallback& progress, int totalTeeth);
