@@ -2,11 +2,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "core/GearPairState.h"
 #include "core/GeometryRecompute.h"
 #include "view/DataFileSave.h"
+#include "view/CoordinateText.h"
 #include "view/DataFileWriter.h"
 #include "view/ViewState.h"
 
@@ -73,6 +76,22 @@ void DataFileSave(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
 }
 
+// The text of one coordinate, the values of both signs and up to 1.2 m as in a large pair's file.
+void CoordinateTextOfOneValue(benchmark::State& state) {
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> coordinate(-1200, 1200);
+    std::vector<double> values(std::size_t{1} << 16);
+    for (double& value : values) value = coordinate(random);
+    std::vector<char> text(values.size() * kCoordTextMax + kCoordTextRoom);
+    for (auto _ : state) {
+        char* out = text.data();
+        for (const double value : values) out = putCoordText(out, value);
+        benchmark::DoNotOptimize(out);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * values.size()));
+}
+
+BENCHMARK(CoordinateTextOfOneValue);
 BENCHMARK(DataFileFormatting)->Arg(0)->Arg(kAutomaticWorkers)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DataFileSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 

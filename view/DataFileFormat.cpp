@@ -111,29 +111,38 @@ ToothBlockLayout toothBlockLayout(const GearPairState& s, int gear) {
     return layout;
 }
 
-std::size_t toothBlockCapacity(const ToothBlockLayout& layout, const LamellaTurn& turn) {
+std::size_t lamellaCapacity(const ToothBlockLayout& layout) {
     const std::size_t dataLines = 1 + static_cast<std::size_t>(layout.np) + static_cast<std::size_t>(layout.nProt) +
                                   static_cast<std::size_t>(layout.n) + static_cast<std::size_t>(layout.nCham);
-    const std::size_t perLamella = 3 + kFixedTextRoom + 2 + 5 * 2 + dataLines * kDataLineMax;
-    // The last coordinate's scratch may reach past the end of the block.
-    return 64 + static_cast<std::size_t>(turn.count) * perLamella + 2 + kCoordTextRoom;
+    return 3 + kFixedTextRoom + 2 + 5 * 2 + dataLines * kDataLineMax;
 }
 
 FormattedBlock formatToothBlock(int k, const ToothPoints& points, const ToothBlockLayout& layout,
                                 const LamellaTurn& turn, std::vector<char>& buffer,
                                 CoordinateWriter writeCoordinate) {
-    const std::size_t capacity = toothBlockCapacity(layout, turn);
+    return formatToothPart(k, points, layout, turn, {0, turn.count}, buffer, writeCoordinate);
+}
+
+FormattedBlock formatToothPart(int k, const ToothPoints& points, const ToothBlockLayout& layout,
+                               const LamellaTurn& turn, LamellaRange lamellas, std::vector<char>& buffer,
+                               CoordinateWriter writeCoordinate) {
+    // The tooth's line and the closing blank, and the last coordinate's scratch that may reach
+    // past the end of the text.
+    const std::size_t capacity =
+        64 + static_cast<std::size_t>(lamellas.end - lamellas.first) * lamellaCapacity(layout) + 2 + kCoordTextRoom;
     if (buffer.size() < capacity) buffer.resize(capacity);
 
     FormattedBlock block;
     char* const start = buffer.data();
     char* out = start;
-    char number[16];
-    const auto toothNumber = std::to_chars(number, number + sizeof number, k);
-    out = putText(out, number, static_cast<std::size_t>(toothNumber.ptr - number));
-    out = putText(out, ".tooth from the left", 20);
-    out = putCrLf(out);
-    for (int j = 0; j < turn.count; ++j) {
+    if (lamellas.first == 0) {
+        char number[16];
+        const auto toothNumber = std::to_chars(number, number + sizeof number, k);
+        out = putText(out, number, static_cast<std::size_t>(toothNumber.ptr - number));
+        out = putText(out, ".tooth from the left", 20);
+        out = putCrLf(out);
+    }
+    for (int j = lamellas.first; j < lamellas.end; ++j) {
         out = putZLine(out, j * layout.lamThick, block.finite);
         out = putCrLf(out);
         out = putLamellaLine(out, points.root, 0, turn, j, writeCoordinate, block.finite);
@@ -157,7 +166,7 @@ FormattedBlock formatToothBlock(int k, const ToothPoints& points, const ToothBlo
                 out = putLamellaLine(out, points.cham, i, turn, j, writeCoordinate, block.finite);
         }
     }
-    if (layout.closingBlank) out = putCrLf(out);
+    if (layout.closingBlank && lamellas.end == turn.count) out = putCrLf(out);
     block.size = static_cast<std::size_t>(out - start);
     return block;
 }

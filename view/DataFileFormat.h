@@ -33,8 +33,13 @@ struct ToothBlockLayout {
     double lamThick = 0;
 };
 ToothBlockLayout toothBlockLayout(const GearPairState& s, int gear);
-// The most characters one tooth block can take.
-std::size_t toothBlockCapacity(const ToothBlockLayout& layout, const LamellaTurn& turn);
+
+// Lamellas first..end-1 of a tooth block.
+struct LamellaRange {
+    int first = 0, end = 0;
+};
+// The most characters that one lamella of a tooth block can take.
+std::size_t lamellaCapacity(const ToothBlockLayout& layout);
 
 struct FormattedBlock {
     std::size_t size = 0;
@@ -45,5 +50,10 @@ struct FormattedBlock {
 FormattedBlock formatToothBlock(int k, const ToothPoints& points, const ToothBlockLayout& layout,
                                 const LamellaTurn& turn, std::vector<char>& buffer,
                                 CoordinateWriter writeCoordinate = putCoordText);
+// The part of that block that holds `lamellas`: the first part begins with the tooth's line, the
+// last one ends with the block's closing blank line. The parts of a tooth in turn make its block.
+FormattedBlock formatToothPart(int k, const ToothPoints& points, const ToothBlockLayout& layout,
+                               const LamellaTurn& turn, LamellaRange lamellas, std::vector<char>& buffer,
+                               CoordinateWriter writeCoordinate = putCoordText);
 
 } // namespace gerolan

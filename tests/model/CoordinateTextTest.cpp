@@ -86,10 +86,10 @@ TEST(CoordinateText, ExamplesOfTheCutAndTheSign) {
 // 2^-45, which rounds to zero, to 2^30, beyond the fast range), the rest over every finite double.
 TEST(CoordinateText, RandomValuesOfEveryMagnitudeMatchToChars) {
     TextComparison comparison;
-    for (int i = 0; i < 8'000'000; ++i) comparison.check(randomDouble(kExponentBias - 45, kExponentBias + 30));
+    for (int i = 0; i < 9'000'000; ++i) comparison.check(randomDouble(kExponentBias - 45, kExponentBias + 30));
     for (int i = 0; i < 1'000'000; ++i) comparison.check(randomDouble(0, 2046));
     for (int i = 0; i < 200'000; ++i) comparison.check(randomDouble(0, 0));  // subnormal
-    EXPECT_GE(comparison.compared(), 9'200'000);
+    EXPECT_GE(comparison.compared(), 10'200'000);
 }
 
 // A value exactly halfway between two twelfth decimals is an odd multiple of 2^-13 (the tie needs
@@ -129,8 +129,9 @@ TEST(CoordinateText, CarriesAtThePowersOfTenAndTheEdgesOfTheRange) {
             }
     }
     constexpr double lowest = std::numeric_limits<double>::denorm_min();
-    for (const double edge : {0.0, lowest, std::numeric_limits<double>::min(), 5e-13, 1e7, 2e7,
-                              std::ldexp(1.0, 24), std::numeric_limits<double>::max()}) {
+    // 2^-11 and 2^-10: where the rest of the rounding outgrows one word.
+    for (const double edge : {0.0, lowest, std::numeric_limits<double>::min(), 5e-13, std::ldexp(1.0, -11),
+                              std::ldexp(1.0, -10), 1e7, 2e7, std::ldexp(1.0, 24), std::numeric_limits<double>::max()}) {
         comparison.checkAround(edge);
         comparison.checkAround(-edge);
     }

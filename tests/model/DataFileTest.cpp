@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/Global.h"
@@ -24,6 +25,7 @@
 #include "view/DataFileFormat.h"
 #include "view/DataFileSave.h"
 #include "view/DataFileWriter.h"
+#include "view/ToothTextPipeline.h"
 
 namespace gerolan {
 namespace {
@@ -275,16 +277,22 @@ TEST_F(DataFileTest, InternalWheelInvoluteIsWrittenFromTheRootEnd) {
     }
 }
 
+// Teeth of 200 points per curve through 30 and 16 lamellas are written in parts of a few lamellas
+// each, the last one shorter, by the threads in turn.
 TEST_F(DataFileTest, StreamedFileEqualsTheCompositionOrder) {
-    struct Case { const char* name; int teeth1, teeth2; std::uint16_t nLam; double beta; double z2; double jn; };
-    const Case cases[] = {{"plane", 3, 3, 0, 0, 47, 0},
-                          {"space helical", 4, 5, 6, 15, 47, 0},
-                          {"backlash thins and turns", 2, 3, 2, 10, 47, 0.15},
-                          {"internal", 3, 2, 3, 12, -60, 0.1},
-                          {"only the wheel", 0, 4, 2, 8, 47, 0}};
+    struct Case { const char* name; int teeth1, teeth2; std::uint16_t nLam; double beta; double z2; double jn; std::uint16_t n, np; };
+    const Case cases[] = {{"plane", 3, 3, 0, 0, 47, 0, 10, 4},
+                          {"space helical", 4, 5, 6, 15, 47, 0, 10, 4},
+                          {"backlash thins and turns", 2, 3, 2, 10, 47, 0.15, 10, 4},
+                          {"internal", 3, 2, 3, 12, -60, 0.1, 10, 4},
+                          {"only the wheel", 0, 4, 2, 8, 47, 0, 10, 4},
+                          {"teeth in parts", 2, 3, 30, 15, 47, 0, 200, 200},
+                          {"internal teeth in parts", 1, 2, 16, 12, -60, 0.1, 200, 200}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GearPairState t = s;
+        t.n = c.n;
+        t.np = c.np;
         t.drawnTeeth1 = c.teeth1;
         t.drawnTeeth2 = c.teeth2;
         t.nLam = c.nLam;
@@ -293,10 +301,16 @@ TEST_F(DataFileTest, StreamedFileEqualsTheCompositionOrder) {
         t.chamfer1On = 1;
         t.meshPosition = 1.83;
         setHelix(t, c.beta);
+        if (c.n == 200) {
+            updateLamellaThickness(t);
+            const LamellaTurn turn = lamellaTurn(t, 2);
+            EXPECT_LT(2 * GearFormat(toothBlockLayout(t, 2), turn).lamellasPerPart, turn.count) << "three parts or more";
+        }
         const std::string oracle = fileFromComposition(t, "x.dat");
         for (int workers : {0, 1, 3}) {
             GearPairState u = t;
-            EXPECT_EQ(written(u, "x.dat", workers), oracle) << "workers " << workers;
+            const std::string text = written(u, "x.dat", workers);
+            EXPECT_TRUE(text == oracle) << "workers " << workers << ": " << firstDifferentLine(text, oracle);
         }
     }
 }
@@ -370,21 +384,37 @@ TEST_F(DataFileTest, LamellasOfTheWrittenFileFollowTheHelix) {
     }
 }
 
+// Once per tooth, also for teeth written in several parts, and on the calling thread.
 TEST_F(DataFileTest, ProgressSeesEveryToothAndCanCancel) {
     s.drawnTeeth1 = 3;
     s.drawnTeeth2 = 2;
-    std::vector<std::pair<int, int>> calls;
-    StringSink sink;
-    const ProgressCallback record = [&calls](int done, int total) {
-        calls.emplace_back(done, total);
-        return true;
-    };
-    EXPECT_EQ(writeContourData(s, "p.dat", sink, record, 2), WriteOutcome::Written);
-    const std::vector<std::pair<int, int>> expected = {{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}};
-    EXPECT_EQ(calls, expected);
-    StringSink cancelled;
-    EXPECT_EQ(writeContourData(s, "p.dat", cancelled, [](int done, int) { return done < 2; }, 2),
-              WriteOutcome::Cancelled);
+    for (const int points : {10, 200}) {
+        SCOPED_TRACE(points);
+        s.n = s.np = static_cast<std::uint16_t>(points);
+        s.nLam = points == 200 ? 20 : 0;
+        for (const int workers : {0, 2}) {
+            std::vector<std::pair<int, int>> calls;
+            StringSink sink;
+            const std::thread::id caller = std::this_thread::get_id();
+            const ProgressCallback record = [&calls, caller](int done, int total) {
+                EXPECT_EQ(std::this_thread::get_id(), caller);
+                calls.emplace_back(done, total);
+                return true;
+            };
+            EXPECT_EQ(writeContourData(s, "p.dat", sink, record, workers), WriteOutcome::Written);
+            const std::vector<std::pair<int, int>> expected = {{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}};
+            EXPECT_EQ(calls, expected) << "workers " << workers;
+            std::vector<int> cancelledCalls;
+            StringSink cancelled;
+            const ProgressCallback cancel = [&cancelledCalls](int done, int) {
+                cancelledCalls.push_back(done);
+                return done < 2;
+            };
+            EXPECT_EQ(writeContourData(s, "p.dat", cancelled, cancel, workers), WriteOutcome::Cancelled);
+            EXPECT_EQ(cancelledCalls, (std::vector<int>{1, 2})) << "workers " << workers;
+            EXPECT_LT(cancelled.text.size(), sink.text.size());
+        }
+    }
 }
 
 TEST_F(DataFileTest, TooManyTeethAreRefusedBeforeAnythingIsWritten) {
