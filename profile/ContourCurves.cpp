@@ -26,7 +26,7 @@ ContourPoint internalInvolutePoint(const InternalInvoluteCurve& c, double phi) {
 }
 
 ContourPoint rackFilletPoint(GearPairState& s, const RackFilletCurve& c, double theta) {
-    const double thetaN = std::atan(static_cast<double>(guardedTan(s, theta)) * std::cos(c.beta));
+    const double thetaN = std::atan(guardedTanInDouble(s, theta) * std::cos(c.beta));
     const double u = (c.xCStar - c.rhoStar * std::cos(thetaN)) * c.mn / std::cos(c.beta);
     const double v = (c.yCStar - c.rhoStar * std::sin(thetaN)) * c.mn;
     const double normal = v / std::sin(theta);
