@@ -68,6 +68,8 @@ ContourPoint curvePoint(GearPairState& s, const ContourCurve& curve, double p) {
     return {};
 }
 
+bool pointFormulaMayReport(CurveKind kind) { return kind == CurveKind::RoundedCutterFillet; }
+
 void storeMirrored(const ContourCurve& curve, int i, ContourPoint p) {
     curve.x[1][i] = p.x;
     curve.y[1][i] = p.y;

@@ -64,6 +64,11 @@ ContourPoint roundedCutterPoint(GearPairState& s, const RoundedCutterCurve& c, d
 
 enum class CurveKind { RackInvolute, InternalInvolute, RackFillet, SharpCutterFillet, RoundedCutterFillet };
 
+// True where the point formula of the kind may report a domain error: the rounded cutter's
+// guarded arcsines. The rack fillet's tangent is guarded at the widest type's pi/2 alone, which
+// no parameter held in double equals, and the other formulas have no guard.
+bool pointFormulaMayReport(CurveKind kind);
+
 // One generated curve: which formula, its constants, the arrays that hold its points and the
 // parameter of its first point and its parameter step as generated.
 struct ContourCurve {
