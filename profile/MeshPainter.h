@@ -1,6 +1,7 @@
 // The drawing steps that the mesh composition calls, and the rounding of millimetres to pixels.
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -39,9 +40,16 @@ public:
 // The nearest integer with ties to even, for |value| below 2^51: adding and taking away
 // 1.5·2^52 leaves it in the default rounding mode, the value of std::nearbyint without a
 // library call.
-inline double nearestInteger(double value) {
-    constexpr double shifter = 6755399441055744.0;
-    return (value + shifter) - shifter;
+inline constexpr double kNearestIntegerShifter = 6755399441055744.0;
+
+inline double nearestInteger(double value) { return (value + kNearestIntegerShifter) - kNearestIntegerShifter; }
+
+// The same for |value| below 2^31, as a 32-bit integer: the sum value + 1.5·2^52 has the unit
+// as its last place, so its lowest 32 bits hold the nearest integer in two's complement. A loop
+// takes them out of several sums at once.
+inline std::int32_t nearestInt32(double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value + kNearestIntegerShifter);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
 }
 
 // The value held inside [lowest, highest]; a value that is not a number gives `lowest`. One
@@ -79,7 +87,7 @@ inline PixelOffsetRange pixelOffsetRange(std::int32_t origin) {
 // A pixel coordinate: the origin plus the rounded offset, held inside the 32-bit range; an
 // offset that is not a number gives the lowest coordinate the range allows.
 inline std::int32_t pixelAt(std::int32_t origin, double offset, PixelOffsetRange range) {
-    return origin + static_cast<std::int32_t>(nearestInteger(heldInside(offset, range.lowest, range.highest)));
+    return origin + nearestInt32(heldInside(offset, range.lowest, range.highest));
 }
 
 inline std::int32_t pixelAt(std::int32_t origin, double offset) {
