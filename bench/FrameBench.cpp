@@ -1,5 +1,5 @@
-// Benchmark of one whole frame of the main window: a view key's tick, the recompute, the
-// composition and the painting of the picture into the off-screen image through the Qt canvas.
+// Benchmarks of one whole frame of the main window: a view key's tick or a turn of the mesh, the
+// recompute, the composition and the painting of the picture into the off-screen image through the Qt canvas.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -43,44 +43,86 @@ private:
     QImage& image_;
 };
 
-// One frame at the given counts: the right arrow and the left arrow are held on alternate ticks,
-// so the picture moves by 40 pixels and back. The allocations per frame are reported as a counter.
-void frame(benchmark::State& state, double z1, double z2, std::uint16_t n, std::uint16_t np, std::int32_t drawn) {
-    ensureGuiApplication();
-    QImage image(kPaintBoxWidth, kPaintBoxHeight, QImage::Format_RGB32);
-    image.fill(Qt::black);
+// The picture of the main window's paint box and the pair it shows, at the given counts, in the
+// home view.
+struct Frame {
+    QImage image{kPaintBoxWidth, kPaintBoxHeight, QImage::Format_RGB32};
     GearPairState s;
-    PaintingView view(s, image);
-    s.view = &view;
-    setMainWindowStartValues(s);
-    s.z1 = z1;
-    s.z2 = z2;
-    s.n = n;
-    s.np = np;
-    s.drawnTeeth1 = drawn;
-    s.drawnTeeth2 = drawn;
-    recomputeGeometry(s);
-    s.aUsed = s.a;
-    s.alfawtUsed = s.alfawt;
-    resetView(s);
+    PaintingView view{s, image};
     ViewInput input;
-    constexpr int kRight = 0, kLeft = 1;
+
+    Frame(double z1, double z2, std::uint16_t n, std::uint16_t np, std::int32_t drawn) {
+        ensureGuiApplication();
+        image.fill(Qt::black);
+        s.view = &view;
+        setMainWindowStartValues(s);
+        s.z1 = z1;
+        s.z2 = z2;
+        s.n = n;
+        s.np = np;
+        s.drawnTeeth1 = drawn;
+        s.drawnTeeth2 = drawn;
+        recomputeGeometry(s);
+        s.aUsed = s.a;
+        s.alfawtUsed = s.alfawt;
+        resetView(s);
+    }
+    // The view and the state refer to the members of this frame.
+    Frame(const Frame&) = delete;
+    Frame& operator=(const Frame&) = delete;
+};
+
+// Runs one frame per iteration; the allocations per frame are reported as a counter.
+template <class NextFrame>
+void measureFrames(benchmark::State& state, Frame& frame, NextFrame next) {
     const std::size_t allocationsBefore = allocationCount();
     for (auto _ : state) {
-        input.keysHeld[kRight] = input.keysHeld[kRight] ? 0 : 1;
-        input.keysHeld[kLeft] = input.keysHeld[kRight] ? 0 : 1;
-        viewTimerTick(s, input, false, kPaintBoxWidth, kPaintBoxHeight);
-        benchmark::DoNotOptimize(image.constBits());
+        next();
+        benchmark::DoNotOptimize(frame.image.constBits());
     }
     state.counters["allocations_per_frame"] =
         static_cast<double>(allocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
 }
 
-void FrameAtStartValues(benchmark::State& state) { frame(state, 25, 47, 10, 4, 3); }
-void FrameAtLargestCounts(benchmark::State& state) { frame(state, 200, 200, 200, 200, 200); }
+// The right arrow and the left arrow are held on alternate ticks of the timer, so the picture
+// moves by 40 pixels and back.
+void movedFrames(benchmark::State& state, Frame& frame) {
+    constexpr int kRight = 0, kLeft = 1;
+    std::uint8_t* held = frame.input.keysHeld;
+    measureFrames(state, frame, [&] {
+        held[kRight] = held[kRight] ? 0 : 1;
+        held[kLeft] = held[kRight] ? 0 : 1;
+        viewTimerTick(frame.s, frame.input, false, kPaintBoxWidth, kPaintBoxHeight);
+    });
+}
+
+// L and R typed by turns: the mesh turns by one step and back.
+void turnedFrames(benchmark::State& state, Frame& frame) {
+    bool left = true;
+    measureFrames(state, frame, [&] {
+        viewKeyPress(frame.s, left ? 'L' : 'R', false);
+        left = !left;
+    });
+}
+
+void FrameAtStartValues(benchmark::State& state) {
+    Frame frame(25, 47, 10, 4, 3);
+    movedFrames(state, frame);
+}
+
+void FrameAtLargestCounts(benchmark::State& state) {
+    Frame frame(200, 200, 200, 200, 200);
+    movedFrames(state, frame);
+}
+
+void TurningFrameAtLargestCounts(benchmark::State& state) {
+    Frame frame(200, 200, 200, 200, 200);
+    turnedFrames(state, frame);
+}
 
 BENCHMARK(FrameAtStartValues)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameAtLargestCounts)->Unit(benchmark::kMillisecond);
+BENCHMARK(TurningFrameAtLargestCounts)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace gerolan

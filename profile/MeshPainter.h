@@ -37,16 +37,16 @@ public:
     virtual void drawToothSegment(GearPairState&, ToothSegment, const PixelPoints&) {}
 };
 
-// The nearest integer with ties to even, for |value| below 2^51: adding and taking away
-// 1.5·2^52 leaves it in the default rounding mode, the value of std::nearbyint without a
-// library call.
+// 1.5·2^52: a sum with it, of a value below 2^51, has the unit as its last place.
 inline constexpr double kNearestIntegerShifter = 6755399441055744.0;
 
+// The nearest integer with ties to even, for |value| below 2^51: adding and taking away the
+// shifter leaves it in the default rounding mode, the value of std::nearbyint without a
+// library call.
 inline double nearestInteger(double value) { return (value + kNearestIntegerShifter) - kNearestIntegerShifter; }
 
-// The same for |value| below 2^31, as a 32-bit integer: the sum value + 1.5·2^52 has the unit
-// as its last place, so its lowest 32 bits hold the nearest integer in two's complement. A loop
-// takes them out of several sums at once.
+// The same for |value| below 2^31, as a 32-bit integer: the lowest 32 bits of the shifted sum
+// hold the nearest integer in two's complement. A loop takes them out of several sums at once.
 inline std::int32_t nearestInt32(double value) {
     const auto bits = std::bit_cast<std::uint64_t>(value + kNearestIntegerShifter);
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
