@@ -6,6 +6,7 @@
 #include "core/GeometryRecompute.h"
 #include "core/StartUp.h"
 #include "profile/MeshComposition.h"
+#include "support/TypedPair.h"
 #include "view/ViewState.h"
 
 namespace gerolan {
@@ -29,10 +30,7 @@ void setPair(GearPairState& s, View& view, double z1, double z2, std::uint16_t n
 }
 
 // The allocations per redraw are reported as a counter; a redraw must make none.
-void redraw(benchmark::State& state, double z1, double z2, std::uint16_t n, std::uint16_t np, std::int32_t drawn) {
-    SilentView view;
-    GearPairState s;
-    setPair(s, view, z1, z2, n, np, drawn);
+void measureRedraws(benchmark::State& state, GearPairState& s) {
     PlacedTooth tooth{};
     const std::size_t allocationsBefore = allocationCount();
     for (auto _ : state) {
@@ -44,11 +42,33 @@ void redraw(benchmark::State& state, double z1, double z2, std::uint16_t n, std:
         static_cast<double>(allocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
 }
 
+void redraw(benchmark::State& state, double z1, double z2, std::uint16_t n, std::uint16_t np, std::int32_t drawn) {
+    SilentView view;
+    GearPairState s;
+    setPair(s, view, z1, z2, n, np, drawn);
+    measureRedraws(state, s);
+}
+
 void RedrawAtStartValues(benchmark::State& state) { redraw(state, 25, 47, 10, 4, 3); }
 void RedrawAtLargestCounts(benchmark::State& state) { redraw(state, 200, 200, 200, 200, 200); }
 
+// An internal wheel of 200 teeth cut by a Fellows cutter with a rounded tip, all teeth drawn at
+// the most points.
+void RedrawInternalAtLargestCounts(benchmark::State& state) {
+    const TypedPair pair({{"z1", "24"}, {"z2", "-200"}, {"mn", "2"}, {"n", "200"}, {"np", "200"}, {"drawnTeeth1", "24"},
+                          {"drawnTeeth2", "200"}, {"z0", "60"}, {"rhoa0*", "0.3"}});
+    if (!pair.accepted) {
+        state.SkipWithError(pair.err.str().c_str());
+        return;
+    }
+    GearPairState s = pair.state();
+    resetView(s);
+    measureRedraws(state, s);
+}
+
 BENCHMARK(RedrawAtStartValues)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RedrawAtLargestCounts)->Unit(benchmark::kMillisecond);
+BENCHMARK(RedrawInternalAtLargestCounts)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace gerolan

@@ -9,7 +9,7 @@
 namespace gerolan {
 
 ContourPoint rackInvolutePoint(const RackInvoluteCurve& c, double phi) {
-    const double s = std::cos(c.alfa) * (c.st - c.d * phi) / 2;
+    const double s = c.cosAlfa * (c.st - c.d * phi) / 2;
     return {(c.d / 2) * std::sin(phi) + s * std::cos(phi - c.alfa),
             (c.d / 2) * std::cos(phi) - s * std::sin(phi - c.alfa)};
 }
@@ -26,8 +26,8 @@ ContourPoint internalInvolutePoint(const InternalInvoluteCurve& c, double phi) {
 }
 
 ContourPoint rackFilletPoint(GearPairState& s, const RackFilletCurve& c, double theta) {
-    const double thetaN = std::atan(static_cast<double>(guardedTan(s, theta)) * std::cos(c.beta));
-    const double u = (c.xCStar - c.rhoStar * std::cos(thetaN)) * c.mn / std::cos(c.beta);
+    const double thetaN = std::atan(guardedTanInDouble(s, theta) * c.cosBeta);
+    const double u = (c.xCStar - c.rhoStar * std::cos(thetaN)) * c.mn / c.cosBeta;
     const double v = (c.yCStar - c.rhoStar * std::sin(thetaN)) * c.mn;
     const double normal = v / std::sin(theta);
     const double phi = (u - normal * std::cos(theta)) * 2 / c.d;
@@ -67,6 +67,8 @@ ContourPoint curvePoint(GearPairState& s, const ContourCurve& curve, double p) {
     }
     return {};
 }
+
+bool pointFormulaMayReport(CurveKind kind) { return kind == CurveKind::RoundedCutterFillet; }
 
 void storeMirrored(const ContourCurve& curve, int i, ContourPoint p) {
     curve.x[1][i] = p.x;

@@ -1,6 +1,8 @@
 // The point formulas of the contour curves, shared by the generators and the equal-chord search.
 #pragma once
 
+#include <cmath>
+
 #include "core/GearPairState.h"
 
 namespace gerolan {
@@ -14,7 +16,11 @@ struct ContourPoint {
 // pitch circle `d`; `st` is the tooth thickness on that circle (the rack's space width).
 // Serves the working, the chamfer and the protuberance involutes of a rack-cut gear.
 struct RackInvoluteCurve {
+    RackInvoluteCurve() = default;
+    RackInvoluteCurve(double d, double st, double alfa) : d(d), st(st), alfa(alfa), cosAlfa(std::cos(alfa)) {}
     double d = 0, st = 0, alfa = 0;
+    // cos(alfa), taken once for all the points of the curve.
+    double cosAlfa = 1;
 };
 
 // The involute of an internal wheel: the rack envelope on the negative diameter `d2`,
@@ -27,7 +33,12 @@ struct InternalInvoluteCurve {
 // rhoStar in module units, in the rack's normal section; theta is the transverse angle of the
 // crest circle's normal measured from the pitch line.
 struct RackFilletCurve {
+    RackFilletCurve() = default;
+    RackFilletCurve(double xCStar, double yCStar, double rhoStar, double d, double mn, double beta)
+        : xCStar(xCStar), yCStar(yCStar), rhoStar(rhoStar), d(d), mn(mn), beta(beta), cosBeta(std::cos(beta)) {}
     double xCStar = 0, yCStar = 0, rhoStar = 0, d = 0, mn = 0, beta = 0;
+    // cos(beta), taken once for all the points of the curve.
+    double cosBeta = 1;
 };
 
 // The path of the sharp tip corner of the Fellows cutter relative to the wheel; psi is the
@@ -52,6 +63,11 @@ ContourPoint sharpCutterPoint(const SharpCutterCurve& c, double psi);
 ContourPoint roundedCutterPoint(GearPairState& s, const RoundedCutterCurve& c, double w);
 
 enum class CurveKind { RackInvolute, InternalInvolute, RackFillet, SharpCutterFillet, RoundedCutterFillet };
+
+// True where the point formula of the kind may report a domain error: the rounded cutter's
+// guarded arcsines. The rack fillet's tangent is guarded at the widest type's pi/2 alone, which
+// no parameter held in double equals, and the other formulas have no guard.
+bool pointFormulaMayReport(CurveKind kind);
 
 // One generated curve: which formula, its constants, the arrays that hold its points and the
 // parameter of its first point and its parameter step as generated.

@@ -22,27 +22,34 @@ bool shiftsBacklash(const GearPairState& s) {
     return s.method == BacklashMethod::ExtraAmc || s.method == BacklashMethod::WheelShift;
 }
 
+// Turns the generated side 2 points by b about the gear's centre, mirrors them to side 1, places
+// them at the offset c with the sign sigma, and rounds them to pixels:
+// px = Round(pixPerMm·X) + pixOriginX, py = pixOriginY - Round(pixPerMm·Y).
 template <std::size_t N>
 void placeArrays(const double (&genX)[2][N], const double (&genY)[2][N], int count, double sigma, double b,
                  double c, const GearPairState& s, SegmentArrays<N, double>& mesh,
                  SegmentArrays<N, std::int32_t>& pix) {
     const double cb = std::cos(b), sb = std::sin(b);
     const int used = count < static_cast<int>(N) ? count : static_cast<int>(N);
-    for (int i = 0; i < used; ++i) {
-        // Side 2 is generated; side 1 is its mirror.
-        const double x = genX[1][i], y = genY[1][i];
-        mesh.x[0][i] = -x * cb - y * sb;
-        mesh.y[0][i] = sigma * (c - (-x * sb + y * cb));
-        mesh.x[1][i] = x * cb - y * sb;
-        mesh.y[1][i] = sigma * (c - (x * sb + y * cb));
-    }
-    // px = Round(pixPerMm·X) + pixOriginX, py = pixOriginY - Round(pixPerMm·Y).
+    // In locals, the origins and the scale cannot change under the stores, so the loop takes
+    // several points at once.
+    const std::int32_t originX = s.pixOriginX, originY = s.pixOriginY;
+    const PixelOffsetRange rangeX = pixelOffsetRange(originX), rangeY = pixelOffsetRange(originY);
     const double scale = s.pixPerMm;
-    for (int side = 0; side < 2; ++side) {
-        for (int i = 0; i < used; ++i) {
-            pix.x[side][i] = pixelAt(s.pixOriginX, scale * mesh.x[side][i]);
-            pix.y[side][i] = pixelAt(s.pixOriginY, -(scale * mesh.y[side][i]));
-        }
+    for (int i = 0; i < used; ++i) {
+        const double xc = genX[1][i] * cb, xs = genX[1][i] * sb;
+        const double yc = genY[1][i] * cb, ys = genY[1][i] * sb;
+        // Side 1 is the mirror (-x, y) of the generated side 2.
+        const double x0 = -xc - ys, y0 = sigma * (c - (-xs + yc));
+        const double x1 = xc - ys, y1 = sigma * (c - (xs + yc));
+        mesh.x[0][i] = x0;
+        mesh.y[0][i] = y0;
+        mesh.x[1][i] = x1;
+        mesh.y[1][i] = y1;
+        pix.x[0][i] = pixelAt(originX, scale * x0, rangeX);
+        pix.y[0][i] = pixelAt(originY, -(scale * y0), rangeY);
+        pix.x[1][i] = pixelAt(originX, scale * x1, rangeX);
+        pix.y[1][i] = pixelAt(originY, -(scale * y1), rangeY);
     }
 }
 

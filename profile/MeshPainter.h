@@ -1,6 +1,7 @@
 // The drawing steps that the mesh composition calls, and the rounding of millimetres to pixels.
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -36,27 +37,61 @@ public:
     virtual void drawToothSegment(GearPairState&, ToothSegment, const PixelPoints&) {}
 };
 
-// The nearest integer with ties to even, held inside +-(2^30 - 1): a point far outside the
-// picture stays far outside it, and so does a point that is not a number.
+// 1.5·2^52: a sum with it, of a value below 2^51, has the unit as its last place.
+inline constexpr double kNearestIntegerShifter = 6755399441055744.0;
+
+// The nearest integer with ties to even, for |value| below 2^51: adding and taking away the
+// shifter leaves it in the default rounding mode, the value of std::nearbyint without a
+// library call.
+inline double nearestInteger(double value) { return (value + kNearestIntegerShifter) - kNearestIntegerShifter; }
+
+// The same for |value| below 2^31, as a 32-bit integer: the lowest 32 bits of the shifted sum
+// hold the nearest integer in two's complement. A loop takes them out of several sums at once.
+inline std::int32_t nearestInt32(double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value + kNearestIntegerShifter);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
+}
+
+// The value held inside [lowest, highest]; a value that is not a number gives `lowest`. One
+// comparison on each side, which a loop over many points runs on several at once.
+inline double heldInside(double value, double lowest, double highest) {
+    value = value > lowest ? value : lowest;
+    return value < highest ? value : highest;
+}
+
+// The largest pixel offset from an origin: a point far outside the picture stays far outside it,
+// and so does a point that is not a number.
+inline constexpr double kLargestPixelOffset = 1073741823.0;
+
+// The nearest integer with ties to even, held inside +-(2^30 - 1).
 inline double roundedOffset(double value) {
-    constexpr double limit = 1073741823.0;
-    value = value > -limit ? value : -limit;  // also a value that is not a number
-    value = value > limit ? limit : value;
-    // Adding and taking away 1.5·2^52 leaves the nearest integer, a tie going to the even one,
-    // in the default rounding mode: the value of std::nearbyint without a library call.
-    constexpr double shifter = 6755399441055744.0;
-    return (value + shifter) - shifter;
+    return nearestInteger(heldInside(value, -kLargestPixelOffset, kLargestPixelOffset));
 }
 
 inline std::int32_t roundPixel(double value) { return static_cast<std::int32_t>(roundedOffset(value)); }
 
-// A pixel coordinate: the origin plus the rounded offset, held inside the 32-bit range.
+// The offsets a pixel coordinate origin + Round(offset) may take: within +-(2^30 - 1), and such
+// that the coordinate stays inside the 32-bit range. Both bounds are whole numbers, so holding
+// the offset inside them before rounding equals holding the rounded offset inside +-(2^30 - 1)
+// and then the sum inside the 32-bit range.
+struct PixelOffsetRange {
+    double lowest, highest;
+};
+
+inline PixelOffsetRange pixelOffsetRange(std::int32_t origin) {
+    const double lowest = -2147483648.0 - origin, highest = 2147483647.0 - origin;
+    return {lowest > -kLargestPixelOffset ? lowest : -kLargestPixelOffset,
+            highest < kLargestPixelOffset ? highest : kLargestPixelOffset};
+}
+
+// A pixel coordinate: the origin plus the rounded offset, held inside the 32-bit range; an
+// offset that is not a number gives the lowest coordinate the range allows.
+inline std::int32_t pixelAt(std::int32_t origin, double offset, PixelOffsetRange range) {
+    return origin + nearestInt32(heldInside(offset, range.lowest, range.highest));
+}
+
 inline std::int32_t pixelAt(std::int32_t origin, double offset) {
-    constexpr double lowest = -2147483648.0, highest = 2147483647.0;
-    double sum = origin + roundedOffset(offset);
-    sum = sum < lowest ? lowest : sum;
-    sum = sum > highest ? highest : sum;
-    return static_cast<std::int32_t>(sum);
+    return pixelAt(origin, offset, pixelOffsetRange(origin));
 }
 
 } // namespace gerolan

@@ -45,6 +45,15 @@ public:
         const double dy = last_.y - q_.y;
         return chord_ - std::sqrt(dx * dx + dy * dy);
     }
+    // f at the parameter where the curve passes through Q itself, found there by the search of the
+    // previous point: the chord. Where the point formula cannot report, the point is not computed
+    // again; it still counts against the budget as the evaluation it stands for.
+    double atQ(double p) {
+        if (pointFormulaMayReport(curve_.kind)) return (*this)(p);
+        --evaluationsLeft_;
+        last_ = q_;
+        return chord_;
+    }
     ContourPoint last() const { return last_; }
     bool spent() const { return evaluationsLeft_ <= 0; }
 
@@ -141,11 +150,11 @@ void narrowBracket(ChordFunction& f, double& inside, double fInside, double& out
 // the search probes in that direction, first one expected parameter step away (the step of the
 // previous chord), then at doubled distances, until a probe lies outside the circle; it narrows
 // that bracket and ends with the bisection of the scan. Where it cannot bracket the answer it
-// falls back to the scan.
+// falls back to the scan. `previousIsQ`: the search of the previous point found it at `previous`.
 ChordPoint searchFromPrevious(ChordFunction& f, const ChordSearchSettings& settings, double previous,
-                              double expectedStep) {
+                              double expectedStep, bool previousIsQ) {
     if (!(previous >= settings.start && previous <= settings.limit)) return scanFromStart(f, settings);
-    double fInside = f(previous);
+    double fInside = previousIsQ ? f.atQ(previous) : f(previous);
     if (!(fInside >= 0)) return scanFromStart(f, settings);
     const double direction = settings.secondRoot ? 1 : -1;
     double distance = expectedStep * direction > 0 && std::isfinite(expectedStep) ? std::fabs(expectedStep)
@@ -218,12 +227,14 @@ long evaluationBudget(ChordSearch search) {
     return search == ChordSearch::FullScan ? std::numeric_limits<long>::max() : kMaxCurveEvaluations;
 }
 
+// `previousIsQ`: point i - 1 was found by the search at `previousParameter`.
 ChordPoint findChordPointWithin(GearPairState& s, const ContourCurve& curve, const ChordSearchSettings& settings,
                                 int i, double chord, double previousParameter, double expectedStep,
-                                ChordSearch search, long& evaluationsLeft) {
+                                ChordSearch search, long& evaluationsLeft, bool previousIsQ) {
     ChordFunction f(s, curve, side2Point(curve, i - 1), chord, evaluationsLeft);
-    return search == ChordSearch::FullScan ? scanFromStart(f, settings)
-                                           : searchFromPrevious(f, settings, previousParameter, expectedStep);
+    return search == ChordSearch::FullScan
+               ? scanFromStart(f, settings)
+               : searchFromPrevious(f, settings, previousParameter, expectedStep, previousIsQ);
 }
 
 } // namespace
@@ -232,7 +243,7 @@ ChordPoint findChordPoint(GearPairState& s, const ContourCurve& curve, const Cho
                           double chord, double previousParameter, double expectedStep, ChordSearch search) {
     long evaluationsLeft = evaluationBudget(search);
     return findChordPointWithin(s, curve, settings, i, chord, previousParameter, expectedStep, search,
-                                evaluationsLeft);
+                                evaluationsLeft, false);
 }
 
 long respaceEqualChords(GearPairState& s, const ContourCurve& curve, ChordSearch search) {
@@ -245,9 +256,11 @@ long respaceEqualChords(GearPairState& s, const ContourCurve& curve, ChordSearch
     double expectedStep = curve.parameterStep;
     const long budget = evaluationBudget(search);
     long evaluationsLeft = budget;
+    bool previousFound = false;
     for (int i = 1; i + 1 < curve.count && evaluationsLeft > 0; ++i) {
-        const ChordPoint found =
-            findChordPointWithin(s, curve, settings, i, chord, previous, expectedStep, search, evaluationsLeft);
+        const ChordPoint found = findChordPointWithin(s, curve, settings, i, chord, previous, expectedStep, search,
+                                                      evaluationsLeft, previousFound);
+        previousFound = found.found;
         if (found.found) {
             storeMirrored(curve, i, found.point);
             expectedStep = found.parameter - previous;

@@ -12,8 +12,7 @@ void CanvasMeshPainter::drawPinionCircles(GearPairState& s) { gerolan::drawPinio
 void CanvasMeshPainter::drawContactZone(GearPairState& s) { gerolan::drawContactZone(s, canvas_); }
 
 void CanvasMeshPainter::drawToothSegment(GearPairState&, ToothSegment, const PixelPoints& points) {
-    for (int side = 0; side < 2; ++side)
-        for (std::size_t i = 0; i < points.x[side].size(); ++i) pointDot(canvas_, points.x[side][i], points.y[side][i]);
+    for (int side = 0; side < 2; ++side) canvas_.whiteDots(points.x[side], points.y[side]);
 }
 
 void paintMesh(GearPairState& s, Canvas& canvas) {

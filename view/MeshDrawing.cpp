@@ -203,9 +203,8 @@ void drawCoaxialContactZone(GearPairState& s, Canvas& canvas) {
 } // namespace
 
 void pointDot(Canvas& canvas, int x, int y) {
-    canvas.setPenColor(kWhite);
-    canvas.setPenWidth(1);
-    canvas.ellipse(x - 1, y - 1, x + 1, y + 1);
+    const std::int32_t px = x, py = y;
+    canvas.whiteDots({&px, 1}, {&py, 1});
 }
 
 void guardedCircle(Canvas& canvas, std::int64_t cx, std::int64_t cy, std::int64_t radius) {

@@ -5,7 +5,9 @@
 #include "core/ToolsEntry.h"
 #include "core/Vypocet_srazeni.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "profile/Lamellas.h"
@@ -200,6 +202,28 @@ TEST(RoundPixel, EqualsNearbyintInsideItsRange) {
     }
     for (double v : {1073741822.5, -1073741822.5, 0.49999999999999994, -0.49999999999999994, 1e-300})
         EXPECT_EQ(roundPixel(v), static_cast<std::int32_t>(std::nearbyint(v))) << v;
+}
+
+// The rule as first written: the offset held inside +-(2^30 - 1) (a value that is not a number
+// at the lower end), rounded, added to the origin and the sum held inside the 32-bit range.
+std::int32_t pixelByTwoClamps(std::int32_t origin, double offset) {
+    constexpr double limit = 1073741823.0;
+    offset = offset > -limit ? offset : -limit;
+    offset = offset > limit ? limit : offset;
+    const double sum = std::clamp(origin + std::nearbyint(offset), -2147483648.0, 2147483647.0);
+    return static_cast<std::int32_t>(sum);
+}
+
+TEST(PixelAt, HoldsTheOffsetAndTheSumInRangeAsTwoSeparateClampsDo) {
+    constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
+    const std::int32_t origins[] = {0, 300, -300, 1073741823, -1073741824, highest, lowest, highest - 7, lowest + 7};
+    const double offsets[] = {0.5, 1.5, -2.5, 2.4999999999999996, 1073741822.5, -1073741822.5, 1073741823.5,
+                              -1073741824.5, 2e9, -2e9, 1e300, -1e300, std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity(), std::nan(""), -0.0, 1e-300};
+    for (std::int32_t origin : origins)
+        for (double offset : offsets)
+            EXPECT_EQ(pixelAt(origin, offset), pixelByTwoClamps(origin, offset)) << origin << " + " << offset;
 }
 
 TEST_F(MeshCompositionTest, PixelsOfPointsFarOutsideStayInRange) {

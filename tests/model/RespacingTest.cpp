@@ -192,6 +192,39 @@ TEST_F(RespacingTest, InnerChordsEqualTheMeanChordAndTheEndPointsStayBitForBit) 
     }
 }
 
+// The search of each point starts at the point found before; the value there is the chord, not
+// computed again. Searched one by one, each computing its start point anew, the points are the
+// same to the last bit.
+TEST_F(RespacingTest, PointsSearchedOneByOneAreTheSameToTheLastBit) {
+    for (const CurveCase& c : kCurves) {
+        for (int count : {10, 200}) {
+            setUp(c.input);
+            const ContourCurve curve = sampledCurve(s, c.kind, count);
+            GearPairState alone = s;
+            ContourCurve searchedAlone = sampledCurve(alone, c.kind, count);
+            const long spent = respaceEqualChords(s, curve);
+            const double chord = meanChord(searchedAlone);
+            const ChordSearchSettings settings = chordSearchSettings(alone, c.kind);
+            double previous = searchedAlone.firstParameter, expectedStep = searchedAlone.parameterStep;
+            for (int i = 1; i + 1 < count; ++i) {
+                const ChordPoint found = findChordPoint(alone, searchedAlone, settings, i, chord, previous, expectedStep,
+                                                        ChordSearch::FromPreviousPoint);
+                ASSERT_TRUE(found.found) << c.name << ", point " << i + 1;
+                storeMirrored(searchedAlone, i, found.point);
+                expectedStep = found.parameter - previous;
+                previous = found.parameter;
+            }
+            const std::string what = std::string(c.name) + ", " + std::to_string(count) + " points";
+            for (int i = 0; i < count; ++i) {
+                EXPECT_EQ(side2Point(curve, i).x, side2Point(searchedAlone, i).x) << what << ", point " << i + 1;
+                EXPECT_EQ(side2Point(curve, i).y, side2Point(searchedAlone, i).y) << what << ", point " << i + 1;
+            }
+            EXPECT_GT(spent, 0) << what;
+        }
+    }
+    EXPECT_TRUE(view.messages.empty());
+}
+
 TEST_F(RespacingTest, TwoPointsStayAndOfThreeOnlyTheMiddleOneMoves) {
     for (const CurveCase& c : kCurves) {
         for (int count : {2, 3}) {

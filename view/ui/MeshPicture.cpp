@@ -21,6 +21,12 @@ void paintMeshPicture(GearPairState& s, QPainter& painter, QSize size, ViewStyle
 }
 
 void paintMeshPicture(GearPairState& s, QImage& image, ViewStyle style) {
+    if (style == ViewStyle::Classic) {
+        // On an image of its own the classic canvas writes the teeth's dots straight into it.
+        QtCanvas canvas(image);
+        paintMesh(s, canvas);
+        return;
+    }
     QPainter painter(&image);
     paintMeshPicture(s, painter, image.deviceIndependentSize().toSize(), style);
 }

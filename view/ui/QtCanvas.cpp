@@ -9,7 +9,11 @@
 
 namespace gerolan {
 
-QtCanvas::QtCanvas(QImage& image) : own_(std::in_place, &image), painter_(*own_), area_(image.rect()) { setUp(); }
+QtCanvas::QtCanvas(QImage& image)
+    : image_(&image), own_(std::in_place, &image), painter_(*own_),
+      area_(QPoint(0, 0), image.deviceIndependentSize().toSize()) {
+    setUp();
+}
 
 QtCanvas::QtCanvas(QPainter& painter, QRect area, Antialiasing antialiasing)
     : painter_(painter), area_(area), antialiased_(antialiasing == Antialiasing::On) {
@@ -65,6 +69,40 @@ void QtCanvas::ellipse(int x1, int y1, int x2, int y2) {
     painter_.drawEllipse(QRectF(x1 + 0.5, y1 + 0.5, x2 - x1, y2 - y1));
 }
 
+// QPainter draws the outline of the dot's box (x - 1, y - 1) to (x + 1, y + 1), one pixel wide
+// and without antialiasing, as the four pixels beside the point, each where it lies on the
+// image. Written straight into the image, the same pixels cost a small part of a QPainter call.
+void QtCanvas::whiteDots(std::span<const std::int32_t> x, std::span<const std::int32_t> y) {
+    if (pen_.color() != Qt::white) setPenColor(kWhite);
+    if (pen_.width() != 1) setPenWidth(1);
+    if (!writesDotsDirectly()) {
+        Canvas::whiteDots(x, y);
+        return;
+    }
+    const std::int64_t width = image_->width(), height = image_->height();
+    const std::int64_t pixelsPerLine = image_->bytesPerLine() / static_cast<std::int64_t>(sizeof(QRgb));
+    QRgb* const pixels = reinterpret_cast<QRgb*>(image_->bits());
+    const QRgb white = qRgb(255, 255, 255);
+    const auto put = [&](std::int64_t px, std::int64_t py) {
+        if (px >= 0 && px < width && py >= 0 && py < height) pixels[py * pixelsPerLine + px] = white;
+    };
+    for (std::size_t i = 0; i < x.size() && i < y.size(); ++i) {
+        const std::int64_t px = x[i], py = y[i];
+        put(px, py - 1);
+        put(px - 1, py);
+        put(px + 1, py);
+        put(px, py + 1);
+    }
+}
+
+bool QtCanvas::writesDotsDirectly() const {
+    if (!image_ || clipped_ || antialiased_ || pen_.style() != Qt::SolidLine || image_->devicePixelRatio() != 1)
+        return false;
+    const QImage::Format format = image_->format();
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
+}
+
 void QtCanvas::line(int x1, int y1, int x2, int y2) {
     if (geometricClip_) {
         QPainterPath path(pixelCentre(x1, y1));
@@ -87,6 +125,7 @@ void QtCanvas::setClipPolygon(const PixelPoint* points, int count) {
     removeClip();
     if (clipsGeometrically_) geometricClip_ = path;
     else painter_.setClipPath(path, own_ ? Qt::ReplaceClip : Qt::IntersectClip);
+    clipped_ = true;
 }
 
 // On another painter's device the picture never draws beyond its area.
@@ -94,6 +133,7 @@ void QtCanvas::removeClip() {
     geometricClip_.reset();
     if (own_) painter_.setClipping(false);
     else painter_.setClipRect(area_);
+    clipped_ = false;
 }
 
 void QtCanvas::applyPen() { painter_.setPen(pen_); }

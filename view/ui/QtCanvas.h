@@ -27,6 +27,7 @@ public:
     void setPenWidth(int width) override;
     void setPenStyle(PenStyle style) override;
     void ellipse(int x1, int y1, int x2, int y2) override;
+    void whiteDots(std::span<const std::int32_t> x, std::span<const std::int32_t> y) override;
     void line(int x1, int y1, int x2, int y2) override;
     void setClipPolygon(const PixelPoint* points, int count) override;
     void removeClip() override;
@@ -37,7 +38,12 @@ private:
     void drawClipped(const QPainterPath& shape);
     // The centre of pixel (x, y) in the painter's coordinates, where they address pixel corners.
     static QPointF pixelCentre(int x, int y) { return {x + 0.5, y + 0.5}; }
+    // True when the dots can be written straight into the pixels of the own image: one 32-bit
+    // pixel per point and per logical pixel, no clip, a solid pen, no antialiasing.
+    bool writesDotsDirectly() const;
 
+    QImage* image_ = nullptr;  // the own image, where there is one
+    bool clipped_ = false;
     std::optional<QPainter> own_;
     QPainter& painter_;
     QRect area_;
