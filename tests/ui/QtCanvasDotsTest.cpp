@@ -138,5 +138,24 @@ TEST(QtCanvasDots, WholeMeshPicturesHaveQPaintersPixels) {
     }
 }
 
+// On an image of 2 or 3 pixels per logical pixel each of a dot's pixels is a square of them:
+// the dots at the scale of a dense screen are the ordinary ones enlarged, at every place.
+TEST(QtCanvasDots, OnADenseScreenEachPixelOfADotIsASquare) {
+    const std::vector<std::int32_t> xs = {-1, 0, 3, 9, 10, 11, 2000000}, ys = {-1, 0, 4, 7, 8, 9, -2000000};
+    const auto dots = [&](Canvas& canvas) { canvas.whiteDots(xs, ys); };
+    const QImage ordinary = paintedIntoOwnImage(10, 8, dots);
+    for (int ratio : {2, 3}) {
+        SCOPED_TRACE(ratio);
+        QImage dense = blackImage(10 * ratio, 8 * ratio);
+        dense.setDevicePixelRatio(ratio);
+        {
+            QtCanvas canvas(dense);
+            dots(canvas);
+        }
+        dense.setDevicePixelRatio(1);
+        EXPECT_EQ(firstDifference(dense, ordinary.scaled(10 * ratio, 8 * ratio)), "");
+    }
+}
+
 } // namespace
 } // namespace gerolan

@@ -72,10 +72,15 @@ void QtCanvas::ellipse(int x1, int y1, int x2, int y2) {
 // QPainter draws the outline of the dot's box (x - 1, y - 1) to (x + 1, y + 1), one pixel wide
 // and without antialiasing, as the four pixels beside the point, each where it lies on the
 // image. Written straight into the image, the same pixels cost a small part of a QPainter call.
+// QPainter draws the outline of the dot's box (x - 1, y - 1) to (x + 1, y + 1), one pixel wide
+// and without antialiasing, as the four pixels beside the point, each where it lies on the
+// image. Written straight into the image, the same pixels cost a small part of a QPainter call.
+// On a dense screen each of them is a square of the image's pixels per logical pixel.
 void QtCanvas::whiteDots(std::span<const std::int32_t> x, std::span<const std::int32_t> y) {
     if (pen_.color() != Qt::white) setPenColor(kWhite);
     if (pen_.width() != 1) setPenWidth(1);
-    if (!writesDotsDirectly()) {
+    const int scale = directDotScale();
+    if (scale == 0) {
         Canvas::whiteDots(x, y);
         return;
     }
@@ -84,7 +89,10 @@ void QtCanvas::whiteDots(std::span<const std::int32_t> x, std::span<const std::i
     QRgb* const pixels = reinterpret_cast<QRgb*>(image_->bits());
     const QRgb white = qRgb(255, 255, 255);
     const auto put = [&](std::int64_t px, std::int64_t py) {
-        if (px >= 0 && px < width && py >= 0 && py < height) pixels[py * pixelsPerLine + px] = white;
+        for (std::int64_t row = py * scale; row < (py + 1) * scale; ++row)
+            for (std::int64_t column = px * scale; column < (px + 1) * scale; ++column)
+                if (column >= 0 && column < width && row >= 0 && row < height)
+                    pixels[row * pixelsPerLine + column] = white;
     };
     for (std::size_t i = 0; i < x.size() && i < y.size(); ++i) {
         const std::int64_t px = x[i], py = y[i];
@@ -95,12 +103,14 @@ void QtCanvas::whiteDots(std::span<const std::int32_t> x, std::span<const std::i
     }
 }
 
-bool QtCanvas::writesDotsDirectly() const {
-    if (!image_ || clipped_ || antialiased_ || pen_.style() != Qt::SolidLine || image_->devicePixelRatio() != 1)
-        return false;
+int QtCanvas::directDotScale() const {
+    if (!image_ || clipped_ || antialiased_ || pen_.style() != Qt::SolidLine) return 0;
     const QImage::Format format = image_->format();
-    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
-           format == QImage::Format_ARGB32_Premultiplied;
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied)
+        return 0;
+    const qreal ratio = image_->devicePixelRatio();
+    return ratio == 1 || ratio == 2 || ratio == 3 || ratio == 4 ? static_cast<int>(ratio) : 0;
 }
 
 void QtCanvas::line(int x1, int y1, int x2, int y2) {

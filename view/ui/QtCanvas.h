@@ -38,9 +38,10 @@ private:
     void drawClipped(const QPainterPath& shape);
     // The centre of pixel (x, y) in the painter's coordinates, where they address pixel corners.
     static QPointF pixelCentre(int x, int y) { return {x + 0.5, y + 0.5}; }
-    // True when the dots can be written straight into the pixels of the own image: one 32-bit
-    // pixel per point and per logical pixel, no clip, a solid pen, no antialiasing.
-    bool writesDotsDirectly() const;
+    // The image's pixels per logical pixel (1 to 4) where the dots can be written straight into
+    // the own image: 32-bit pixels, a whole pixel ratio, no clip, a solid pen, no antialiasing;
+    // 0 where QPainter draws them.
+    int directDotScale() const;
 
     QImage* image_ = nullptr;  // the own image, where there is one
     bool clipped_ = false;
