@@ -439,24 +439,32 @@ TEST_F(OutlinePictureTest, TheOutlineSwitchOfTheViewMenu) {
     EXPECT_TRUE(outline->isChecked());
 }
 
-// gerolan-cli --picture for the same entries writes the window's picture, pixel for pixel, in both styles.
+// gerolan-cli --picture for the same entries writes the window's picture, pixel for pixel, in both
+// styles, at the paint box's described size and at the size of a window made larger.
 TEST_P(PicturePairTest, TheCommandLinePictureIsTheWindowPicture) {
     const ScratchFolder folder("window-picture");
-    for (const ViewStyle style : {ViewStyle::Classic, ViewStyle::Outline}) {
-        program->viewStyleMenu->setStyle(style);
-        const QImage fromWindow = paintedPicture().copy();
-        QStringList arguments;
-        for (const Entry& entry : GetParam()) arguments << "--set" << QString("%1=%2").arg(entry.name, entry.value);
-        const QString path = QString::fromStdString(folder.at("pair.png"));
-        arguments << "--set" << (style == ViewStyle::Outline ? "viewStyle=outline" : "viewStyle=classic") << "--picture"
-                  << path;
-        QProcess cli;
-        cli.start(GEROLAN_CLI_PATH, arguments);
-        ASSERT_TRUE(cli.waitForFinished(60000));
-        ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
-        const QImage written(path);
-        ASSERT_EQ(written.size(), fromWindow.size());
-        EXPECT_TRUE(written.convertToFormat(QImage::Format_RGB32) == fromWindow);
+    for (const QSize size : {QSize(kPaintBoxWidth, kPaintBoxHeight), QSize(1001, 699)}) {
+        frame().resize(frame().size() + size - window().paintBox()->size());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window().paintBox()->size(), size);
+        for (const ViewStyle style : {ViewStyle::Classic, ViewStyle::Outline}) {
+            SCOPED_TRACE(std::to_string(size.width()) + (style == ViewStyle::Outline ? " outline" : " classic"));
+            program->viewStyleMenu->setStyle(style);
+            const QImage fromWindow = paintedPicture().copy();
+            QStringList arguments;
+            for (const Entry& entry : GetParam()) arguments << "--set" << QString("%1=%2").arg(entry.name, entry.value);
+            const QString path = QString::fromStdString(folder.at("pair.png"));
+            arguments << "--set" << (style == ViewStyle::Outline ? "viewStyle=outline" : "viewStyle=classic");
+            arguments << "--set" << QString("pictureWidth=%1").arg(size.width()) << "--set"
+                      << QString("pictureHeight=%1").arg(size.height()) << "--picture" << path;
+            QProcess cli;
+            cli.start(GEROLAN_CLI_PATH, arguments);
+            ASSERT_TRUE(cli.waitForFinished(60000));
+            ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+            const QImage written(path);
+            ASSERT_EQ(written.size(), fromWindow.size());
+            EXPECT_TRUE(written.convertToFormat(QImage::Format_RGB32) == fromWindow);
+        }
     }
 }
 
