@@ -7,9 +7,8 @@
 #include <memory>
 
 #include "AllocationCounter.h"
+#include "BenchPair.h"
 #include "core/GearPairState.h"
-#include "core/GeometryRecompute.h"
-#include "core/StartUp.h"
 #include "view/CanvasMeshPainter.h"
 #include "view/ViewInteraction.h"
 #include "view/ViewState.h"
@@ -54,18 +53,7 @@ struct Frame {
     Frame(double z1, double z2, std::uint16_t n, std::uint16_t np, std::int32_t drawn) {
         ensureGuiApplication();
         image.fill(Qt::black);
-        s.view = &view;
-        setMainWindowStartValues(s);
-        s.z1 = z1;
-        s.z2 = z2;
-        s.n = n;
-        s.np = np;
-        s.drawnTeeth1 = drawn;
-        s.drawnTeeth2 = drawn;
-        recomputeGeometry(s);
-        s.aUsed = s.a;
-        s.alfawtUsed = s.alfawt;
-        resetView(s);
+        setBenchPair(s, view, z1, z2, n, np, drawn);
     }
     // The view and the state refer to the members of this frame.
     Frame(const Frame&) = delete;

@@ -4,9 +4,8 @@
 #include <QImage>
 
 #include "AllocationCounter.h"
+#include "BenchPair.h"
 #include "core/GearPairState.h"
-#include "core/GeometryRecompute.h"
-#include "core/StartUp.h"
 #include "view/ViewState.h"
 #include "view/ui/MeshPicture.h"
 #include "view/ui/OffscreenApplication.h"
@@ -18,15 +17,7 @@ namespace {
 // The start pair of the main window with `drawn` teeth of each gear and `points` points per segment.
 GearPairState pair(View& view, double z, std::uint16_t points, std::int32_t drawn) {
     GearPairState s;
-    s.view = &view;
-    setMainWindowStartValues(s);
-    s.z1 = s.z2 = z;
-    s.n = s.np = points;
-    s.drawnTeeth1 = s.drawnTeeth2 = drawn;
-    recomputeGeometry(s);
-    s.aUsed = s.a;
-    s.alfawtUsed = s.alfawt;
-    resetView(s);
+    setBenchPair(s, view, z, z, points, points, drawn);
     return s;
 }
 

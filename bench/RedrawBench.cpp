@@ -2,32 +2,15 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "BenchPair.h"
 #include "core/GearPairState.h"
 #include "core/GeometryRecompute.h"
-#include "core/StartUp.h"
 #include "profile/MeshComposition.h"
 #include "support/TypedPair.h"
 #include "view/ViewState.h"
 
 namespace gerolan {
 namespace {
-
-// The start pair of the main window, with other counts where given.
-void setPair(GearPairState& s, View& view, double z1, double z2, std::uint16_t n, std::uint16_t np,
-             std::int32_t drawn) {
-    s.view = &view;
-    setMainWindowStartValues(s);
-    s.z1 = z1;
-    s.z2 = z2;
-    s.n = n;
-    s.np = np;
-    s.drawnTeeth1 = drawn;
-    s.drawnTeeth2 = drawn;
-    recomputeGeometry(s);
-    s.aUsed = s.a;
-    s.alfawtUsed = s.alfawt;
-    resetView(s);
-}
 
 // The allocations per redraw are reported as a counter; a redraw must make none.
 void measureRedraws(benchmark::State& state, GearPairState& s) {
@@ -45,7 +28,7 @@ void measureRedraws(benchmark::State& state, GearPairState& s) {
 void redraw(benchmark::State& state, double z1, double z2, std::uint16_t n, std::uint16_t np, std::int32_t drawn) {
     SilentView view;
     GearPairState s;
-    setPair(s, view, z1, z2, n, np, drawn);
+    setBenchPair(s, view, z1, z2, n, np, drawn);
     measureRedraws(state, s);
 }
 

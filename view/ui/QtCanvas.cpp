@@ -88,19 +88,25 @@ void QtCanvas::whiteDots(std::span<const std::int32_t> x, std::span<const std::i
     const std::int64_t pixelsPerLine = image_->bytesPerLine() / static_cast<std::int64_t>(sizeof(QRgb));
     QRgb* const pixels = reinterpret_cast<QRgb*>(image_->bits());
     const QRgb white = qRgb(255, 255, 255);
-    const auto put = [&](std::int64_t px, std::int64_t py) {
-        for (std::int64_t row = py * scale; row < (py + 1) * scale; ++row)
-            for (std::int64_t column = px * scale; column < (px + 1) * scale; ++column)
-                if (column >= 0 && column < width && row >= 0 && row < height)
-                    pixels[row * pixelsPerLine + column] = white;
+    const auto putPixel = [&](std::int64_t px, std::int64_t py) {
+        if (px >= 0 && px < width && py >= 0 && py < height) pixels[py * pixelsPerLine + px] = white;
     };
-    for (std::size_t i = 0; i < x.size() && i < y.size(); ++i) {
-        const std::int64_t px = x[i], py = y[i];
-        put(px, py - 1);
-        put(px - 1, py);
-        put(px + 1, py);
-        put(px, py + 1);
-    }
+    const auto putSquare = [&](std::int64_t px, std::int64_t py) {
+        for (std::int64_t row = py * scale; row < (py + 1) * scale; ++row)
+            for (std::int64_t column = px * scale; column < (px + 1) * scale; ++column) putPixel(column, row);
+    };
+    const auto putDots = [&](const auto& put) {
+        for (std::size_t i = 0; i < x.size() && i < y.size(); ++i) {
+            const std::int64_t px = x[i], py = y[i];
+            put(px, py - 1);
+            put(px - 1, py);
+            put(px + 1, py);
+            put(px, py + 1);
+        }
+    };
+    // The ordinary screen's dots, by far the most frequent, without the squares' loops.
+    if (scale == 1) putDots(putPixel);
+    else putDots(putSquare);
 }
 
 int QtCanvas::directDotScale() const {
