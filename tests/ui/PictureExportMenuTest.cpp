@@ -15,6 +15,7 @@
 #include "view/ViewState.h"
 #include "view/ui/Pocatek.h"
 #include "view/ui/OutlineMeshPainter.h"
+#include "view/ui/PictureExport.h"
 
 namespace gerolan {
 namespace {
@@ -157,6 +158,14 @@ TEST_F(PictureExportMenuTest, AFailedSaveShowsItsReason) {
     path.clear();
     exportAction()->trigger();
     EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(scratch.names().empty());
+}
+
+// An image too large for the memory is not made: the reason is given and no empty file is left.
+TEST_F(PictureExportMenuTest, APictureThatCannotBeMadeWritesNoFile) {
+    const std::string target = scratch.at("huge.png");
+    const std::string problem = savePicture(state(), target, PictureFormat::Png, QSize(1 << 20, 1 << 20), 1);
+    EXPECT_NE(problem.find("could not be made"), std::string::npos) << problem;
     EXPECT_TRUE(scratch.names().empty());
 }
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QSvgGenerator>
 #include <cmath>
+#include <string>
 
 #include "core/View.h"
 #include "view/AtomicFile.h"
@@ -26,11 +27,12 @@ struct SilentCopy {
     GearPairState state;
 };
 
+// Nothing where the image could not be made or encoded.
 QByteArray pngBytes(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    if (image.isNull() || !image.save(&buffer, "PNG")) return {};
     return bytes;
 }
 
@@ -68,6 +70,7 @@ QImage pictureImage(const GearPairState& s, QSize size, double pixelRatio) {
     QImage image(QSize(static_cast<int>(std::nearbyint(size.width() * pixelRatio)),
                        static_cast<int>(std::nearbyint(size.height() * pixelRatio))),
                  QImage::Format_RGB32);
+    if (image.isNull()) return image;
     image.setDevicePixelRatio(pixelRatio);
     image.fill(Qt::black);
     SilentCopy copy(s);
@@ -86,6 +89,10 @@ QByteArray pictureBytes(const GearPairState& s, PictureFormat format, QSize size
 std::string savePicture(const GearPairState& s, const std::string& path, PictureFormat format, QSize size,
                         double pixelRatio) {
     const QByteArray bytes = pictureBytes(s, format, size, pixelRatio);
+    // An image the memory cannot hold is null and encodes to nothing: no empty file for it.
+    if (bytes.isEmpty())
+        return "The picture of " + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
+               " pixels could not be made; the picture has not been written.";
     return saveWholeText(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), "picture");
 }
 
