@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <limits>
 #include <optional>
 
 #include "app/PictureExportMenu.h"
@@ -164,7 +165,9 @@ TEST_F(PictureExportMenuTest, AFailedSaveShowsItsReason) {
 // An image too large for the memory is not made: the reason is given and no empty file is left.
 TEST_F(PictureExportMenuTest, APictureThatCannotBeMadeWritesNoFile) {
     const std::string target = scratch.at("huge.png");
-    const std::string problem = savePicture(state(), target, PictureFormat::Png, QSize(1 << 20, 1 << 20), 1);
+    // A size whose bytes no address can hold: the image is refused before any allocation.
+    const int most = std::numeric_limits<int>::max();
+    const std::string problem = savePicture(state(), target, PictureFormat::Png, QSize(most, most), 1);
     EXPECT_NE(problem.find("could not be made"), std::string::npos) << problem;
     EXPECT_TRUE(scratch.names().empty());
 }

@@ -21,7 +21,7 @@ QPointF gearCentre(const GearPairState& s) {
 } // namespace
 
 OutlineMeshPainter::OutlineMeshPainter(QPainter& painter, QRect area)
-    : painter_(painter), canvas_(painter, area, Antialiasing::On) {}
+    : painter_(painter), area_(area), canvas_(painter, area, Antialiasing::On) {}
 
 void OutlineMeshPainter::drawInternalFrame(GearPairState& s) { gerolan::drawInternalFrame(s, canvas_); }
 void OutlineMeshPainter::drawExternalFrame(GearPairState& s) { gerolan::drawExternalFrame(s, canvas_); }
@@ -37,12 +37,16 @@ void OutlineMeshPainter::drawToothSegment(GearPairState& s, ToothSegment segment
     toothStarted_ = false;
 }
 
+// A tooth whose line stays clear of the picture, a pen's width around it, is not stroked: at the
+// largest counts most of the placed teeth lie outside the picture.
 void OutlineMeshPainter::strokeTooth(const GearPairState& s) {
+    const QPolygonF& line = tooth_.line();
+    if (!line.boundingRect().adjusted(-2, -2, 2, 2).intersects(area_)) return;
     const Rgb colour = s.placingWheel ? kWheelOutline : kPinionOutline;
     painter_.save();
     painter_.setPen(QPen(QColor(colour.r, colour.g, colour.b), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter_.setBrush(Qt::NoBrush);
-    painter_.drawPolyline(tooth_.line());
+    painter_.drawPolyline(line);
     painter_.restore();
 }
 

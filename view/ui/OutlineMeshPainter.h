@@ -33,6 +33,7 @@ private:
     void strokeTooth(const GearPairState& s);
 
     QPainter& painter_;
+    QRectF area_;
     QtCanvas canvas_;
     ToothOutline tooth_;
     bool toothStarted_ = false;
