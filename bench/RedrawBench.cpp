@@ -12,11 +12,17 @@
 namespace gerolan {
 namespace {
 
-// The allocations per redraw are reported as a counter; a redraw must make none.
-void measureRedraws(benchmark::State& state, GearPairState& s) {
+// The allocations per redraw are reported as a counter; a redraw must make none. The window has
+// drawn the pair once before (its first redraw makes the table of kept fillet tangents).
+// `change` runs before each redraw.
+template <class Change>
+void measureRedraws(benchmark::State& state, GearPairState& s, Change change) {
     PlacedTooth tooth{};
+    recomputeGeometry(s);
+    composeMesh(s, tooth);
     const std::size_t allocationsBefore = allocationCount();
     for (auto _ : state) {
+        change(s);
         recomputeGeometry(s);
         composeMesh(s, tooth);
         benchmark::DoNotOptimize(tooth.pix.inv.x[1][0]);
@@ -25,15 +31,27 @@ void measureRedraws(benchmark::State& state, GearPairState& s) {
         static_cast<double>(allocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
 }
 
+// The same pair redrawn, as while the view is moved or the mesh turned.
+void unchanged(GearPairState&) {}
+
 void redraw(benchmark::State& state, double z1, double z2, std::uint16_t n, std::uint16_t np, std::int32_t drawn) {
     SilentView view;
     GearPairState s;
     setBenchPair(s, view, z1, z2, n, np, drawn);
-    measureRedraws(state, s);
+    measureRedraws(state, s, unchanged);
 }
 
 void RedrawAtStartValues(benchmark::State& state) { redraw(state, 25, 47, 10, 4, 3); }
 void RedrawAtLargestCounts(benchmark::State& state) { redraw(state, 200, 200, 200, 200, 200); }
+
+// Each redraw of another pair, as after an entry: x1 grows by a little each time, so that no
+// fillet angle comes again.
+void RedrawOfAChangedPairAtLargestCounts(benchmark::State& state) {
+    SilentView view;
+    GearPairState s;
+    setBenchPair(s, view, 200, 200, 200, 200, 200);
+    measureRedraws(state, s, [](GearPairState& pair) { pair.x1 += 1e-7; });
+}
 
 // An internal wheel of 200 teeth cut by a Fellows cutter with a rounded tip, all teeth drawn at
 // the most points.
@@ -46,11 +64,12 @@ void RedrawInternalAtLargestCounts(benchmark::State& state) {
     }
     GearPairState s = pair.state();
     resetView(s);
-    measureRedraws(state, s);
+    measureRedraws(state, s, unchanged);
 }
 
 BENCHMARK(RedrawAtStartValues)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RedrawAtLargestCounts)->Unit(benchmark::kMillisecond);
+BENCHMARK(RedrawOfAChangedPairAtLargestCounts)->Unit(benchmark::kMillisecond);
 BENCHMARK(RedrawInternalAtLargestCounts)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/TangentMemo.h"
 #include "core/UndercutSearchMemo.h"
 #include "core/View.h"
 
@@ -105,6 +106,8 @@ struct GearPairState {
     double dFfFlank1 = 0, dFfFlank2 = 0;
     // The crest trochoid searches of the undercut gears, each valid for the constants it holds.
     UndercutSearchMemo undercutSearch1, undercutSearch2;
+    // The rack fillets' tangents of the last searches (empty in a copy).
+    TangentMemo filletTangents;
 
     // --- Protuberance involutes ---
     double alfaprt1 = 0, alfaprt2 = 0, dbPr1 = 0, dbPr2 = 0;

@@ -63,25 +63,12 @@ std::optional<std::int32_t> readWholeNumber(std::string_view text) {
     return value;
 }
 
-namespace {
-
-// Reports the angle at which the tangent is undefined.
-bool outsideTangentDomain(GearPairState& s, long double x) {
-    if (x != kHalfPiL) return false;
-    s.view->showMessage(kErrorCaption, "Invalid argument for tangent, impossible gearing parameters");
-    return true;
-}
-
-} // namespace
-
 long double guardedTan(GearPairState& s, long double x) {
-    if (outsideTangentDomain(s, x)) return 0;
+    if (x == kHalfPiL) {
+        s.view->showMessage(kErrorCaption, "Invalid argument for tangent, impossible gearing parameters");
+        return 0;
+    }
     return std::sin(x) / std::cos(x);
-}
-
-double guardedTanInDouble(GearPairState& s, double x) {
-    if (outsideTangentDomain(s, x)) return 0;
-    return std::tan(x);
 }
 
 long double guardedArccos(GearPairState& s, long double c) {

@@ -28,10 +28,6 @@ std::optional<std::int32_t> readWholeNumber(std::string_view text);
 long double guardedTan(GearPairState& s, long double x);
 long double guardedArccos(GearPairState& s, long double c);
 long double guardedArcsin(GearPairState& s, long double x);
-// The guarded tangent with the same check and message, taken in double: for a formula that
-// evaluates it at every point of a curve and keeps a double. It lies within one unit in the
-// last place of the wide tangent rounded to double, at a small part of its cost.
-double guardedTanInDouble(GearPairState& s, double x);
 
 // The involute tan(alpha) - alpha, with the guarded tangent.
 long double inv(GearPairState& s, long double alpha);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/Global.h"
 
@@ -25,8 +26,21 @@ ContourPoint internalInvolutePoint(const InternalInvoluteCurve& c, double phi) {
     return {radius * std::sin(turned), radius * std::cos(turned)};
 }
 
+namespace {
+
+// The guarded wide tangent of the crest normal, rounded to double, as kept for its angle. A double
+// angle is never the guarded pi/2, so what is kept shows no message when it is taken again.
+double filletTangent(GearPairState& s, double theta) {
+    if (const std::optional<double> kept = s.filletTangents.find(theta)) return *kept;
+    const double tangent = static_cast<double>(guardedTan(s, theta));
+    s.filletTangents.keep(theta, tangent);
+    return tangent;
+}
+
+} // namespace
+
 ContourPoint rackFilletPoint(GearPairState& s, const RackFilletCurve& c, double theta) {
-    const double thetaN = std::atan(guardedTanInDouble(s, theta) * c.cosBeta);
+    const double thetaN = std::atan(filletTangent(s, theta) * c.cosBeta);
     const double u = (c.xCStar - c.rhoStar * std::cos(thetaN)) * c.mn / c.cosBeta;
     const double v = (c.yCStar - c.rhoStar * std::sin(thetaN)) * c.mn;
     const double normal = v / std::sin(theta);

@@ -1,4 +1,5 @@
-// The point formulas of the contour curves against their forms as first written, in the widest type.
+// The point formulas of the contour curves against their forms as first written, the rack fillet with
+// its tangents kept between searches.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,7 +27,9 @@ ContourPoint rackFilletPointWithWideTangent(GearPairState& s, const RackFilletCu
             (c.d / 2) * std::cos(phi) + normal * std::sin(theta - phi)};
 }
 
-TEST(ContourCurves, RackFilletLiesWithinAPicometreOfItsFormWithTheWideTangent) {
+// Every angle taken twice, the second time from the kept tangents; more angles than the memo has
+// places, so that kept tangents give way to others too.
+TEST(ContourCurves, RackFilletIsItsFormWithTheWideTangentToTheLastBitWhetherItsTangentIsKeptOrNot) {
     struct Case {
         const char* name;
         PairInput input;
@@ -52,14 +55,29 @@ TEST(ContourCurves, RackFilletLiesWithinAPicometreOfItsFormWithTheWideTangent) {
             constexpr int kSteps = 20000;
             for (int k = 0; k <= kSteps; ++k) {
                 const double theta = kPi / 2 - k * (kPi / 2 - 0.04) / kSteps;
-                const ContourPoint p = rackFilletPoint(s, curve, theta);
                 const ContourPoint q = rackFilletPointWithWideTangent(s, curve, theta);
-                ASSERT_LT(std::hypot(p.x - q.x, p.y - q.y), 1e-12)
-                    << c.name << ", gear " << gear << ", theta " << theta;
+                for (int pass = 0; pass < 2; ++pass) {
+                    const ContourPoint p = rackFilletPoint(s, curve, theta);
+                    ASSERT_EQ(p.x, q.x) << c.name << ", gear " << gear << ", theta " << theta << ", pass " << pass;
+                    ASSERT_EQ(p.y, q.y) << c.name << ", gear " << gear << ", theta " << theta << ", pass " << pass;
+                }
             }
         }
     }
     EXPECT_TRUE(view.messages.empty());
+}
+
+// What is kept is a cache of the state, not a part of the pair: a copy starts without it.
+TEST(ContourCurves, ACopyOfTheStateKeepsNoTangents) {
+    GearPairState s;
+    s.filletTangents.keep(0.5, 0.25);
+    ASSERT_EQ(s.filletTangents.find(0.5), 0.25);
+    const GearPairState copy = s;
+    EXPECT_FALSE(copy.filletTangents.find(0.5).has_value());
+    GearPairState assigned;
+    assigned = s;
+    EXPECT_FALSE(assigned.filletTangents.find(0.5).has_value());
+    EXPECT_EQ(s.filletTangents.find(0.5), 0.25);
 }
 
 } // namespace

@@ -69,19 +69,6 @@ TEST_F(AngleArithmetic, GuardedFunctionsReportOutOfDomainArguments) {
     EXPECT_NEAR(static_cast<double>(guardedArccos(s, 0.5)), kPi / 3, 1e-15);
 }
 
-TEST_F(AngleArithmetic, TangentInDoubleLiesWithinOneUnitInTheLastPlaceOfTheWideOne) {
-    // Across the whole half turn, and at the stored 64-bit pi/2, the largest angle a double
-    // holds below pi/2, where the tangent is largest.
-    for (int k = -100000; k <= 100000; ++k) {
-        const double x = k * (kPi / 2 / 100000);
-        const double wide = static_cast<double>(guardedTan(s, x));
-        EXPECT_LE(std::fabs(guardedTanInDouble(s, x) - wide), std::fabs(std::nextafter(wide, 0.0) - wide)) << x;
-    }
-    EXPECT_EQ(guardedTanInDouble(s, kPi / 2), static_cast<double>(guardedTan(s, kPi / 2)));
-    EXPECT_GT(guardedTanInDouble(s, kPi / 2), 1e16);
-    EXPECT_TRUE(view.messages.empty());
-}
-
 TEST_F(AngleArithmetic, InverseInvoluteOfTwentyDegrees) {
     double alpha = 0;
     ASSERT_TRUE(invInv(s, 0.014904383867336446, alpha));
