@@ -10,6 +10,7 @@ namespace gerolan {
 void setBenchPair(GearPairState& s, View& view, double z1, double z2, std::uint16_t n, std::uint16_t np,
                   std::int32_t drawn) {
     s.view = &view;
+    s.filletTangents.enable();
     setMainWindowStartValues(s);
     s.z1 = z1;
     s.z2 = z2;

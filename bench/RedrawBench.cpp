@@ -63,6 +63,7 @@ void RedrawInternalAtLargestCounts(benchmark::State& state) {
         return;
     }
     GearPairState s = pair.state();
+    s.filletTangents.enable();  // as the program's own state, which a copy is not
     resetView(s);
     measureRedraws(state, s, unchanged);
 }

@@ -101,6 +101,8 @@ void setMainWindowStartValues(GearPairState& s) {
 
 void createMainWindow(GearPairState& s) {
     s.infoText = kEditionLine;
+    // The main window's state is redrawn at every change of the view: it keeps its fillet tangents.
+    s.filletTangents.enable();
     setMainWindowStartValues(s);
     recomputeGeometry(s);
     computeContactRatio(s);

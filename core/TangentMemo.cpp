@@ -23,6 +23,7 @@ std::optional<double> TangentMemo::find(double angle) const {
 }
 
 void TangentMemo::keep(double angle, double tangent) {
+    if (!enabled_) return;
     if (!entries_) entries_ = std::make_unique<std::array<Entry, kSlots>>();
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(angle);
     const std::size_t home = homeSlot(bits);

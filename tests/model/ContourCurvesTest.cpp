@@ -46,6 +46,7 @@ TEST(ContourCurves, RackFilletIsItsFormWithTheWideTangentToTheLastBitWhetherItsT
         GearPairState s;
         s.view = &view;
         fixture::setUpPair(s, c.input);
+        s.filletTangents.enable();
         for (int gear : {1, 2}) {
             const bool wheel = gear == 2;
             const RackFilletCurve curve{wheel ? s.xC2Star : s.xC1Star, wheel ? s.yC2Star : s.yC1Star,
@@ -67,12 +68,18 @@ TEST(ContourCurves, RackFilletIsItsFormWithTheWideTangentToTheLastBitWhetherItsT
     EXPECT_TRUE(view.messages.empty());
 }
 
-// What is kept is a cache of the state, not a part of the pair: a copy starts without it.
+// What is kept is a cache of the state, not a part of the pair: a copy starts without it and
+// keeps none (the design map's copies are recomputed once each); only an enabled memo keeps.
 TEST(ContourCurves, ACopyOfTheStateKeepsNoTangents) {
     GearPairState s;
     s.filletTangents.keep(0.5, 0.25);
+    EXPECT_FALSE(s.filletTangents.find(0.5).has_value());
+    s.filletTangents.enable();
+    s.filletTangents.keep(0.5, 0.25);
     ASSERT_EQ(s.filletTangents.find(0.5), 0.25);
-    const GearPairState copy = s;
+    GearPairState copy = s;
+    EXPECT_FALSE(copy.filletTangents.find(0.5).has_value());
+    copy.filletTangents.keep(0.5, 0.25);
     EXPECT_FALSE(copy.filletTangents.find(0.5).has_value());
     GearPairState assigned;
     assigned = s;
