@@ -174,10 +174,6 @@ QByteArray pdfReport(const GearPairState& s) {
     return bytes;
 }
 
-namespace {
-
-} // namespace
-
 std::string savePdfReport(const GearPairState& s, const std::string& path) {
     const OffscreenApplication offscreen;
     const QByteArray bytes = pdfReport(s);

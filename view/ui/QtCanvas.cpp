@@ -72,9 +72,6 @@ void QtCanvas::ellipse(int x1, int y1, int x2, int y2) {
 // QPainter draws the outline of the dot's box (x - 1, y - 1) to (x + 1, y + 1), one pixel wide
 // and without antialiasing, as the four pixels beside the point, each where it lies on the
 // image. Written straight into the image, the same pixels cost a small part of a QPainter call.
-// QPainter draws the outline of the dot's box (x - 1, y - 1) to (x + 1, y + 1), one pixel wide
-// and without antialiasing, as the four pixels beside the point, each where it lies on the
-// image. Written straight into the image, the same pixels cost a small part of a QPainter call.
 // On a dense screen each of them is a square of the image's pixels per logical pixel.
 void QtCanvas::whiteDots(std::span<const std::int32_t> x, std::span<const std::int32_t> y) {
     if (pen_.color() != Qt::white) setPenColor(kWhite);
@@ -110,7 +107,7 @@ void QtCanvas::whiteDots(std::span<const std::int32_t> x, std::span<const std::i
 }
 
 int QtCanvas::directDotScale() const {
-    if (!image_ || clipped_ || antialiased_ || pen_.style() != Qt::SolidLine) return 0;
+    if (!image_ || painter_.hasClipping() || antialiased_ || pen_.style() != Qt::SolidLine) return 0;
     const QImage::Format format = image_->format();
     if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
         format != QImage::Format_ARGB32_Premultiplied)
@@ -141,7 +138,6 @@ void QtCanvas::setClipPolygon(const PixelPoint* points, int count) {
     removeClip();
     if (clipsGeometrically_) geometricClip_ = path;
     else painter_.setClipPath(path, own_ ? Qt::ReplaceClip : Qt::IntersectClip);
-    clipped_ = true;
 }
 
 // On another painter's device the picture never draws beyond its area.
@@ -149,7 +145,6 @@ void QtCanvas::removeClip() {
     geometricClip_.reset();
     if (own_) painter_.setClipping(false);
     else painter_.setClipRect(area_);
-    clipped_ = false;
 }
 
 void QtCanvas::applyPen() { painter_.setPen(pen_); }

@@ -44,7 +44,6 @@ private:
     int directDotScale() const;
 
     QImage* image_ = nullptr;  // the own image, where there is one
-    bool clipped_ = false;
     std::optional<QPainter> own_;
     QPainter& painter_;
     QRect area_;
