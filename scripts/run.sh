@@ -21,16 +21,15 @@ MSG
   exit 2
 fi
 
-sh scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+# Installing and building talk on stderr; the standard output belongs to the program.
 case "$mode" in
   cli)
-    cmake --build build -j "$(nproc)" --target gerolan-cli
+    sh scripts/build.sh build gerolan-cli -DCMAKE_BUILD_TYPE=Release || exit
     exec build/cli/gerolan-cli "$@" ;;
   xvfb)
-    cmake --build build -j "$(nproc)" --target gerolan
+    sh scripts/build.sh build gerolan -DCMAKE_BUILD_TYPE=Release || exit
     exec xvfb-run -a -s "-screen 0 1280x1024x24" build/app/gerolan "$@" ;;
   *)
-    cmake --build build -j "$(nproc)" --target gerolan
+    sh scripts/build.sh build gerolan -DCMAKE_BUILD_TYPE=Release || exit
     exec build/app/gerolan "$@" ;;
 esac
