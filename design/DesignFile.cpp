@@ -211,6 +211,9 @@ std::string writeDesign(const GearPairState& s, std::string& problem) {
 DesignReading readDesign(std::string_view text) {
     if (text.size() > kLargestDesignFile)
         return refused("larger than " + std::to_string(kLargestDesignFile / (1024 * 1024)) + " MB");
+    // The JSON reader takes a NUL byte for the end of its input and would ignore what follows it.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        return refused("not a JSON document: a NUL byte at offset " + std::to_string(nul));
     DesignEvents events;
     Json::sax_parse(text, &events);
     if (events.tooDeep) return refused("nested deeper than " + std::to_string(kDeepestDesignNesting) + " levels");

@@ -79,6 +79,8 @@ TEST(DesignRead, HostileFilesAreRefusedWithTheirReason) {
         {"a cutter missing from an internal pair", replaced(internalDesign(), "\"x0\": 0.1,", ""),
          "missing key \"x0\""},
         {"larger than 1 MB", valid + std::string(kLargestDesignFile, ' '), "larger than 1 MB"},
+        {"text after the document", valid + "x", "not a JSON document"},
+        {"a NUL byte and text after the document", valid + std::string("\0garbage", 8), "not a JSON document"},
     };
     for (const Hostile& c : cases) {
         std::ostringstream shown;
