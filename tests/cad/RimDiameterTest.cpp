@@ -29,6 +29,8 @@ TEST_F(RimPair, DefaultIsTheRootCircleAndSixModulesAndFollowsThePair) {
 
 TEST_F(RimPair, EntryTakesZeroOrADiameterOutsideTheRootCircle) {
     const double root = std::fabs(s.df2);
+    const double largest = 100 * std::fabs(s.da2);
+    const double justInside = std::floor(largest);
     struct Case {
         std::string text;
         bool accepted;
@@ -40,6 +42,9 @@ TEST_F(RimPair, EntryTakesZeroOrADiameterOutsideTheRootCircle) {
         {"0", true, 0, nullptr},
         {std::to_string(root), false, 0, "The rim diameter must be greater than the root diameter of the wheel"},
         {"100", false, 0, "The rim diameter must be greater than the root diameter of the wheel"},
+        {std::to_string(justInside), true, justInside, nullptr},
+        {std::to_string(largest + 0.001), false, 0, "The rim diameter must be at most 100 times the tip diameter"},
+        {"1e308", false, 0, "The rim diameter must be at most 100 times the tip diameter"},
         {"-5", false, 0, "Invalid input of the rim diameter"},
         {"abc", false, 0, "Invalid input of the rim diameter"},
         {"", false, 0, "Invalid input of the rim diameter"},
