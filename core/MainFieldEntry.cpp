@@ -13,6 +13,7 @@
 #include "core/GeometryRecompute.h"
 #include "core/Global.h"
 #include "core/InputError.h"
+#include "core/RackToolLimits.h"
 #include "core/RefreshCycle.h"
 #include "profile/Vypocty_Fellow.h"
 #include "tools/Backlash.h"
@@ -128,12 +129,20 @@ struct RackTool {
     int rofField;
     const char* haPControl;   // the tools window's fields
     const char* rhoaPControl;
+    const char* gear;         // the gear it cuts and its addendum's sum, as messages name them
+    const char* haoSum;
 };
 
 constexpr RackTool kPinionTool{&S::hao1Star, &S::ha2Star, &S::c2Star, &S::rof1Star, &S::rofMax1Star,
-                               &S::haP01Star, &S::rhoaP01Star, 12, "Edit1", "Edit2"};
+                               &S::haP01Star, &S::rhoaP01Star, 12, "Edit1", "Edit2", "pinion", "ha2* + c2*"};
 constexpr RackTool kWheelTool{&S::hao2Star, &S::ha1Star, &S::c1Star, &S::rof2Star, &S::rofMax2Star,
-                              &S::haP02Star, &S::rhoaP02Star, 13, "Edit8", "Edit9"};
+                              &S::haP02Star, &S::rhoaP02Star, 13, "Edit8", "Edit9", "wheel", "ha1* + c1*"};
+
+std::string pointedToolMessage(const S& s, const RackTool& tool, double h) {
+    return std::string("The tool for the ") + tool.gear + " would come to a point: its addendum factor " + tool.haoSum +
+           " = " + fixed(h, 4) + " must not exceed " + fixed(deepestRackToolAddendum(std::tan(s.alfan)), 4) +
+           " at alfan = " + fixed(s.alfanDeg, 4) + "°.";
+}
 
 // The root rounding of the gear limited to what its tool can carry; the field shows it.
 void limitRootRounding(S& s, const RackTool& tool) {
@@ -336,7 +345,10 @@ void addendumOrClearanceEntered(S& s, int field) {
     if (!readChecked(s, field, s.*member, notNegative)) return;
     // The pinion's factors (8, 10) shape the wheel's tool, the wheel's (9, 11) the pinion's.
     const bool pinionFactor = field == 8 || field == 10;
-    toolFollowsMatingAddendum(s, pinionFactor ? kWheelTool : kPinionTool);
+    const RackTool& tool = pinionFactor ? kWheelTool : kPinionTool;
+    if (const double h = s.*tool.matingHa + s.*tool.matingC; rackToolComesToAPoint(s.alfan, h))
+        return refuse(s, field, pointedToolMessage(s, tool, h));
+    toolFollowsMatingAddendum(s, tool);
     if (field == 8) s.da2Typed = 0;
     if (field == 9) s.da1Typed = 0;
 }

@@ -8,6 +8,10 @@ namespace {
 constexpr Bound kFromZero{0, true};
 constexpr Bound kAboveZero{0, false};
 
+// The addendum and clearance of a gear make the mating gear's rack tool, whose flanks must not meet.
+constexpr const char* kWheelToolDepth = "ha1* + c1* at most π/(4·tan αn), where the wheel's tool comes to a point";
+constexpr const char* kPinionToolDepth = "ha2* + c2* at most π/(4·tan αn), where the pinion's tool comes to a point";
+
 // x1 or x2: the sum of both stays on the sound side of the critical sum.
 FieldHint modificationCoefficientHint(const char* control, const char* gear, const char* symbol,
                                       const char* otherSymbol) {
@@ -30,10 +34,10 @@ std::vector<FieldHint> buildMainFieldHints() {
         modificationCoefficientHint("Edit5", "wheel", "x2", "x1"),
         {"Edit6", "Helix angle at the reference cylinder β (0 for a spur pair)", kDegrees, kFromZero, {}, angleForm},
         {"Edit7", "Pressure angle of the rack profile αn (its flank angle)", kDegrees, kAboveZero, {}, angleForm},
-        {"Edit8", "Addendum factor of the pinion ha1*", kModuleFactor, kFromZero, {}, ""},
-        {"Edit9", "Addendum factor of the wheel ha2*", kModuleFactor, kFromZero, {}, ""},
-        {"Edit10", "Tip clearance factor under the pinion's tip c1*", kModuleFactor, kFromZero, {}, ""},
-        {"Edit11", "Tip clearance factor under the wheel's tip c2*", kModuleFactor, kFromZero, {}, ""},
+        {"Edit8", "Addendum factor of the pinion ha1*", kModuleFactor, kFromZero, {}, kWheelToolDepth},
+        {"Edit9", "Addendum factor of the wheel ha2*", kModuleFactor, kFromZero, {}, kPinionToolDepth},
+        {"Edit10", "Tip clearance factor under the pinion's tip c1*", kModuleFactor, kFromZero, {}, kWheelToolDepth},
+        {"Edit11", "Tip clearance factor under the wheel's tip c2*", kModuleFactor, kFromZero, {}, kPinionToolDepth},
         {"Edit12", "Root rounding radius factor of the pinion ρfP1* (the crest radius of its rack tool)",
          kModuleFactor, kFromZero, {}, "\"Max\" sets the largest that the tool can carry"},
         {"Edit13",

@@ -10,6 +10,7 @@
 #include "core/EntryTexts.h"
 #include "core/Global.h"
 #include "core/InputError.h"
+#include "core/RackToolLimits.h"
 #include "core/RefreshCycle.h"
 #include "tools/PODREZAN.h"
 #include "tools/Protub.h"
@@ -239,7 +240,7 @@ void applyToolAddendum(GearPairState& s, const Tool& t, std::string_view field) 
 void addendumEntry(GearPairState& s, const Tool& t) {
     const std::string field = fieldName(t, Addendum);
     if (!storeFieldReading(s, field, t.haStar)) return;
-    const double limit = kPi / (4 * tanAlfan(s));
+    const double limit = deepestRackToolAddendum(tanAlfan(s));
     if (!(t.haStar > 0 && t.haStar <= limit)) {
         refuse(s, field, kErrorCaption, limitText(t.messages.addendum, limit));
         return;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "core/RackToolLimits.h"
+
 namespace gerolan {
 
 namespace {
@@ -52,6 +54,28 @@ private:
 
 bool omegaBeforePinionTeeth(const GearPairState& s) {
     return s.rotStep != s.omega * s.z1 / 360 && s.rotStep == s.omega * kStartPinionTeeth / 360;
+}
+
+// The values the program holds before anything is typed.
+const GearPairState& programLoad() {
+    static const GearPairState load{};
+    return load;
+}
+
+// A flank angle at which the start's rack tools would come to a point is typed after the
+// addenda and clearances, which bring the tools within it.
+bool flankAngleAfterAddenda(const GearPairState& s) {
+    const GearPairState& load = programLoad();
+    return rackToolComesToAPoint(s.alfan, load.ha1Star + load.c1Star) ||
+           rackToolComesToAPoint(s.alfan, load.ha2Star + load.c2Star);
+}
+
+// The clearance of a tool's addendum ha* + c* is typed before the addendum when the addendum with
+// the start's clearance would bring the tool to a point at the flank angle in force then: the
+// sum between the two entries is then the start's addendum with the pair's clearance, which lies
+// at or below the start's sum or the pair's, both of which fit.
+bool clearanceFirst(const GearPairState& s, double alfanInForce, double GearPairState::*ha, double GearPairState::*c) {
+    return rackToolComesToAPoint(alfanInForce, s.*ha + programLoad().*c);
 }
 
 // The main window's field of a gear's root rounding.
@@ -136,13 +160,22 @@ std::vector<DesignEntry> designEntries(const GearPairState& s) {
     const bool wheelRoundingInTools = s.z2 >= 0 && s.activeField != kWheelRootRoundingField;
     if (omegaFirst) list.add("omega");
     for (const char* name : {"z1", "z2"}) list.add(name);
-    for (const char* name : {"mn", "betaDeg", "alfanDeg"}) list.add(name);
+    for (const char* name : {"mn", "betaDeg"}) list.add(name);
+    const bool alfanAfterAddenda = flankAngleAfterAddenda(s);
+    if (!alfanAfterAddenda) list.add("alfanDeg");
     // A rack tool's addendum typed after them may leave the mating gear's ha* below 0, which
     // its own field refuses: that one comes after the tool, which sets it.
     const bool pinionAddendumFromTool = s.ha1Star < 0, wheelAddendumFromTool = s.ha2Star < 0;
+    const double alfanInForce = alfanAfterAddenda ? programLoad().alfan : s.alfan;
+    const bool c1First = !pinionAddendumFromTool && clearanceFirst(s, alfanInForce, &GearPairState::ha1Star, &GearPairState::c1Star);
+    const bool c2First = !wheelAddendumFromTool && clearanceFirst(s, alfanInForce, &GearPairState::ha2Star, &GearPairState::c2Star);
+    if (c1First) list.add("c1*");
+    if (c2First) list.add("c2*");
     if (!pinionAddendumFromTool) list.add("ha1*");
     if (!wheelAddendumFromTool) list.add("ha2*");
-    for (const char* name : {"c1*", "c2*"}) list.add(name);
+    if (!c1First) list.add("c1*");
+    if (!c2First) list.add("c2*");
+    if (alfanAfterAddenda) list.add("alfanDeg");
     if (!pinionRoundingInTools) list.add("rof1*");
     if (s.z2 >= 0 && !wheelRoundingInTools) list.add("rof2*");
     if (!omegaFirst) list.add("omega");

@@ -59,6 +59,12 @@ const std::vector<PairCase> kPairs = {
     {"omega at the start pair's z1", {{"omega", "2.5"}, {"z1", "30"}}},
     {"omega after z1", {{"z1", "30"}, {"omega", "2.5"}}},
     {"counts", {{"np", "12"}, {"n", "30"}, {"drawnTeeth1", "5"}, {"drawnTeeth2", "0"}}},
+    // Rack tools near the addendum at which they come to a point: the start's tools would be
+    // pointed at 40°, a deeper addendum fits only after its clearance has been lowered.
+    {"short teeth at a steep flank angle",
+     {{"ha1*", "0.75"}, {"ha2*", "0.75"}, {"c1*", "0.15"}, {"c2*", "0.15"}, {"alfanDeg", "40"}}},
+    {"a deep tool at a small flank angle", {{"alfanDeg", "14.5"}, {"c2*", "2"}}},
+    {"a clearance lowered before a deeper addendum", {{"c2*", "0.1"}, {"ha2*", "2"}}},
 };
 
 // Members that record the order in which the entries came rather than the pair: the field left

@@ -403,6 +403,51 @@ TEST_F(MainFieldEntry, AddendaAndClearancesShapeTheMatingTool) {
     }
 }
 
+// An addendum or clearance that would make the mating gear's rack tool so deep that its flanks
+// meet before its crest is refused: no crest radius, not even 0, fits such a tool.
+TEST_F(MainFieldEntry, AnAddendumThatBringsTheToolToAPointIsRefused) {
+    struct Case {
+        const char* alfanDeg;
+        int field;
+        const char* text;
+        const char* message;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"20", 11, "2",
+         "The tool for the pinion would come to a point: its addendum factor ha2* + c2* = 3.0000 must not exceed "
+         "2.1579 at alfan = 20.0000°."},
+        {"20", 9, "1.91", "The tool for the pinion would come to a point: its addendum factor ha2* + c2* = 2.1600 "
+                          "must not exceed 2.1579 at alfan = 20.0000°."},
+        {"20", 9, "1.9", ""},
+        {"20", 10, "1.5", "The tool for the wheel would come to a point: its addendum factor ha1* + c1* = 2.5000 "
+                          "must not exceed 2.1579 at alfan = 20.0000°."},
+        {"20", 8, "1.9", ""},
+        {"14.5", 11, "2", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("alfan ") + c.alfanDeg + ", field " + std::to_string(c.field) + " = " + c.text);
+        GearPairState fresh;
+        s = fresh;
+        s.view = &view;
+        createMainWindow(s);
+        type(7, c.alfanDeg);
+        view.messages.clear();
+        const double rof1 = s.rof1Star, rof2 = s.rof2Star;
+        type(c.field, c.text);
+        if (*c.message) {
+            expectRefused(c.field, c.message);
+            EXPECT_EQ(s.rof1Star, rof1);
+            EXPECT_EQ(s.rof2Star, rof2);
+        } else {
+            EXPECT_TRUE(view.messages.empty());
+            EXPECT_EQ(s.inputError, 0);
+            EXPECT_GE(s.rofMax1Star, 0);
+            EXPECT_GE(s.rofMax2Star, 0);
+            EXPECT_GE(s.rof1Star, 0);
+        }
+    }
+}
+
 TEST_F(MainFieldEntry, NegativeRootRoundingIsRaisedToTheLimit) {
     s.rof1Star = -0.1;
     type(11, "0.25");
