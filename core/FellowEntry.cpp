@@ -129,6 +129,13 @@ void fellowShiftEntry(GearPairState& s) {
     showMainTipDiametersAndRedraw(s);
 }
 
+std::string cutterRoundingRangeMessage(double largest) {
+    return "Fellow cutter tip rounding radius(proportion size) must be from 0 to " + factorFieldText(largest) +
+           " (full rounded tip)";
+}
+
+bool cutterRoundingWithinRange(double rhoa0Star, double largest) { return rhoa0Star >= 0 && rhoa0Star <= largest + 1e-4; }
+
 // The tip rounding may reach the full rounding, with a margin of 1e-4.
 void fellowRoundingEntry(GearPairState& s) {
     if (s.fullyRounded0) return;
@@ -138,9 +145,8 @@ void fellowRoundingEntry(GearPairState& s) {
     s.rhoa0Star = *rhoa0Star;
     s.rhoa0 = s.rhoa0Star * s.mn;
     s.fullyRounded0 = 0;
-    if (!(s.rhoa0Star >= 0 && s.rhoa0Star <= rmax + 1e-4)) {
-        refuseCutterEntry(s, "Edit3", "Fellow cutter tip rounding radius(proportion size) must be from 0 to " +
-                                          factorFieldText(rmax) + " (full rounded tip)");
+    if (!cutterRoundingWithinRange(s.rhoa0Star, rmax)) {
+        refuseCutterEntry(s, "Edit3", cutterRoundingRangeMessage(rmax));
         return;
     }
     cutterFormPoint(s);

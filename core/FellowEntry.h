@@ -1,6 +1,8 @@
 // Entry rules of the Fellows cutter window: teeth, shift, tip rounding, fully rounded tip and OK.
 #pragma once
 
+#include <string>
+
 #include "core/GearPairState.h"
 
 namespace gerolan {
@@ -14,6 +16,10 @@ void fellowRoundingEntry(GearPairState& s);  // Edit3
 void fellowFullyRoundedClicked(GearPairState& s, bool checked);
 // FormKeyPress with Enter: the focused field's entry, then recompute and display refresh.
 void fellowEnterPressed(GearPairState& s, int field);
+// The range of the cutter's tip rounding factor rhoa0*, up to the fully rounded tip `largest`.
+std::string cutterRoundingRangeMessage(double largest);
+// True when a tip rounding factor lies within that range, with its margin of 1e-4.
+bool cutterRoundingWithinRange(double rhoa0Star, double largest);
 // The cutter check of OK (and of any other way of closing the window); false when it fails.
 bool fellowOkClicked(GearPairState& s);
 

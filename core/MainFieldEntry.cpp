@@ -361,7 +361,12 @@ void pinionRootRoundingEntered(S& s) {
 
 void wheelRootRoundingEntered(S& s) {
     if (!readChecked(s, 13, s.rof2Star, notNegative)) return;
-    if (s.pairKind == 2) wheelRootRoundingOfInternalPair(s);
+    // An internal wheel's root rounding is the cutter's tip rounding, which cannot exceed its full rounding.
+    if (s.pairKind == 2) {
+        if (const double largest = fullRoundingFactor(s); !cutterRoundingWithinRange(s.rof2Star, largest))
+            return refuse(s, 13, cutterRoundingRangeMessage(largest));
+        wheelRootRoundingOfInternalPair(s);
+    }
     s.rhoaP02Star = s.rof2Star;
     s.view->setText(Window::Tools, "Edit9", fixed(s.rhoaP02Star, 4, 6));
 }

@@ -43,7 +43,8 @@ std::vector<FieldHint> buildMainFieldHints() {
         {"Edit13",
          "Root rounding radius factor of the wheel ρfP2* (the crest radius of its rack tool; for an internal "
          "wheel the tip rounding of the Fellows cutter)",
-         kModuleFactor, kFromZero, {}, "\"Max\" sets the largest that the tool can carry (the fully rounded cutter tip)"},
+         kModuleFactor, kFromZero, {}, "\"Max\" sets the largest that the tool can carry; for an internal wheel at most the fully rounded "
+         "cutter tip"},
         {"Edit14", "Tip diameter of the pinion da1 (a typed diameter replaces the computed one)", kMillimetres,
          kAboveZero, {}, ""},
         {"Edit15", "Tip diameter of the wheel da2 (a typed diameter replaces the computed one)", kMillimetres, {}, {},

@@ -8,6 +8,7 @@
 #include "core/Global.h"
 #include "core/MainFieldEntry.h"
 #include "core/StartUp.h"
+#include "profile/Vypocty_Fellow.h"
 #include "support/RecordingView.h"
 
 namespace gerolan {
@@ -481,6 +482,26 @@ TEST_F(MainFieldEntry, InternalWheelRootRoundingBecomesTheCutterTip) {
     EXPECT_EQ(s.rhoaP02Star, 0.2);
     EXPECT_EQ(s.xlim0Reported, 0);
     EXPECT_EQ(s.xlimHighReported, 0);
+}
+
+// The cutter's tip can be rounded no further than fully; beyond, the wheel's rounding is refused
+// with the cutter window's own message and the cutter keeps its rounding.
+TEST_F(MainFieldEntry, InternalWheelRootRoundingStaysWithinTheCuttersFullRounding) {
+    type(2, "-60");
+    const double full = fullRoundingFactor(s);
+    ASSERT_GT(full, 0.3);
+    const std::string refusal = "Fellow cutter tip rounding radius(proportion size) must be from 0 to " +
+                                fixed(full, 4, 6) + " (full rounded tip)";
+    for (const double typed : {full + 2e-4, 1.0, 769252.0}) {
+        SCOPED_TRACE(typed);
+        view.messages.clear();
+        type(13, fixed(typed, 6));
+        expectRefused(13, refusal);
+        EXPECT_EQ(s.rhoa0Star, 0);
+    }
+    type(13, fixed(full, 6));
+    EXPECT_EQ(s.inputError, 0);
+    EXPECT_NEAR(s.rhoa0Star, full, 1e-6);
 }
 
 TEST_F(MainFieldEntry, TypedTipDiametersAreKept) {
