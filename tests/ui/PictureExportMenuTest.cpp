@@ -213,8 +213,9 @@ TEST_F(PictureExportMenuTest, APngAt2xIsThePictureAtTwiceTheDensity) {
     EXPECT_NEAR(twice.box.top(), 2 * once.box.top(), 2);
     EXPECT_NEAR(twice.box.right(), 2 * once.box.right() + 1, 2);
     EXPECT_NEAR(twice.box.bottom(), 2 * once.box.bottom() + 1, 2);
-    // The legend's text is drawn with the font's own shapes at twice the size, not as squares
-    // of the smaller text: the centre of mass moves by a few pixels of the thousand.
+    // The lines are drawn anew at twice the density, not as squares of the smaller picture's
+    // pixels: dashes, dots and the ends of lines fall on other pixels, and the centre of mass
+    // moves by a few pixels of the thousand.
     EXPECT_NEAR(twice.cx, 2 * once.cx + 0.5, 8);
     EXPECT_NEAR(twice.cy, 2 * once.cy + 0.5, 8);
 }
