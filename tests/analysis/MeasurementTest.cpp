@@ -161,6 +161,8 @@ TEST_P(PairInspection, SpanAsTheStandardGivesIt) {
         EXPECT_TRUE(span.kAutomatic);
         EXPECT_EQ(span.k, standardK(g));
         EXPECT_NEAR(span.Wk, standardWk(g, span.k), kAgreement);
+        // The anvils' points on a helical gear: Wk in the normal section is Wk cos(betab) across the axis.
+        EXPECT_NEAR(span.dMeasuring, std::hypot(g.db, standardWk(g, span.k) * std::cos(g.betab)), kAgreement);
         EXPECT_FALSE(span.belowForm || span.aboveTipEnd) << "the automatic k measures on the active flank";
 
         // Set by the user, the span is taken over the teeth set.

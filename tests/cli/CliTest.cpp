@@ -458,3 +458,48 @@ TEST(GerolanCli, TheStyleIsReportedButNotPartOfTheDesign) {
     ASSERT_EQ(loaded.status, 0) << loaded.err;
     EXPECT_EQ(nlohmann::json::parse(loaded.out)["viewStyle"].get<std::string>(), "classic");
 }
+
+// A warning alone, with the value taken and every output written, is status 3: the crest radius
+// beyond its limit is replaced by the limit after the warning.
+TEST(GerolanCli, AWarningAloneIsStatus3WithTheOutputsWritten) {
+    const CliRun r = runCli({"--set", "rhoaP01*=5", "--report"});
+    EXPECT_EQ(r.status, 3) << r.err;
+    const auto report = nlohmann::json::parse(r.out);
+    ASSERT_EQ(report["messages"].size(), 1u);
+    EXPECT_EQ(report["messages"][0][0].get<std::string>(), "  Warning !");
+    EXPECT_LT(report["rhoaP01*"].get<double>(), 5);
+}
+
+TEST(GerolanCli, HelpGoesToStdoutAndSucceeds) {
+    for (const char* help : {"--help", "-h"}) {
+        const CliRun r = runCli({help});
+        EXPECT_EQ(r.status, 0) << help;
+        EXPECT_EQ(r.out.rfind("usage: gerolan-cli", 0), 0u) << help << ": " << r.out;
+        EXPECT_EQ(r.err, "") << help;
+    }
+}
+
+namespace {
+
+// The radius of the first circle on `layer` (its layer name on a line of its own), or -1.
+double firstCircleRadius(const std::string& dxf, const std::string& layer) {
+    const std::size_t circle = dxf.find("CIRCLE\n  8\n" + layer + "\n");
+    if (circle == std::string::npos) return -1;
+    const std::size_t radius = dxf.find("\n 40\n", circle);
+    return radius == std::string::npos ? -1 : std::stod(dxf.substr(radius + 5));
+}
+
+} // namespace
+
+// With no rim diameter entered the internal wheel's ring is closed by the rim circle of
+// |df2| + 6 mn, drawn on the wheel's own layer.
+TEST(GerolanCli, DxfOfAnInternalPairClosesTheRingWithTheDefaultRim) {
+    const ScratchFolder scratch("cli-dxf-rim");
+    const std::string file = scratch.at("internal.dxf");
+    const CliRun r = runCli({"--set", "z2=-60", "--dxf", file, "--report"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto report = nlohmann::json::parse(r.out);
+    ASSERT_EQ(report["rimDiameter2"].get<double>(), 0);
+    const double rim = std::fabs(report["df2"].get<double>()) + 6 * report["mn"].get<double>();
+    EXPECT_NEAR(firstCircleRadius(fileContents(file), "WHEEL"), rim / 2, 1e-9);
+}

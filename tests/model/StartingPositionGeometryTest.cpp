@@ -59,7 +59,7 @@ struct ExpectedStart {
     double alfaA = 0, alfaE = 0;  // as computed, before the display signs
     double dA1 = 0, dE1 = 0;
     double shownAlfaA = 0, shownAlfaE = 0;
-    double meshPosition[5] = {}, shownGammaAxis[5] = {};
+    double positionAngle[5] = {}, meshPosition[5] = {}, shownGammaAxis[5] = {};
 };
 
 // The line of action of a pair with a finite working pitch circle: from T1 on the pinion's base
@@ -140,8 +140,11 @@ void positions(const GearPairState& s, ExpectedStart& e) {
     const double startAngle = (e.alfaA > s.alfawtUsed ? 2 * s.alfawtUsed - e.alfaA : e.alfaA) + startHalf;
     const double endAngle = coaxial ? e.alfaE + endHalf : endHalf - e.alfaE;
     const double gamma[5] = {p, 1.5 * p, e.alfaA + startHalf, p + pitchHalf, 2 * p + endHalf - e.alfaE};
+    // The basic positions fix the mesh by a whole pitch angle (1) or by half of one (2).
+    const double angle[5] = {p, p / 2, startAngle, pitchHalf, endAngle};
     const double mesh[5] = {1.5, 2.0, startAngle / p + 0.5, pitchHalf / p + 1.5, endAngle / p + 2.5};
     for (int i = 0; i < 5; ++i) {
+        e.positionAngle[i] = angle[i];
         e.meshPosition[i] = mesh[i];
         e.shownGammaAxis[i] = coaxial ? -std::fabs(gamma[i]) : -gamma[i];
     }
@@ -260,6 +263,7 @@ TEST_P(StartingPositionGeometry, EachPositionSetsTheMeshAndTheFirstToothAxis) {
         GearPairState t = recomputed;
         t.teethPosition = position;
         computeStartingPosition(t);
+        EXPECT_NEAR(t.positionAngle, expected.positionAngle[position], kAngleTolerance);
         EXPECT_NEAR(t.meshPosition, expected.meshPosition[position], kAngleTolerance);
         EXPECT_NEAR(t.gammaAxis, expected.shownGammaAxis[position], kAngleTolerance);
         EXPECT_EQ(view.text(Window::StartPosition, "Label13"), degreesText(t.gammaAxis));

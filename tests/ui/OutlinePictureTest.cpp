@@ -376,6 +376,26 @@ TEST_F(OutlinePictureTest, TheLegendNamesTheLinesThePictureShows) {
     EXPECT_TRUE(legendShows(shifted, kAqua));
 }
 
+// With one gear drawn the legend names that gear and its circles, not the other gear nor the
+// line of action, which runs between the two.
+TEST_F(OutlinePictureTest, TheLegendOfOneGearDrawn) {
+    const struct {
+        std::vector<Entry> entries;
+        Rgb drawn, left;
+    } cases[] = {
+        {{{20, "drawnTeeth2", "0"}}, kPinionOutline, kWheelOutline},
+        {{{20, "drawnTeeth2", "47"}, {19, "drawnTeeth1", "0"}}, kWheelOutline, kPinionOutline},
+    };
+    for (const auto& c : cases) {
+        type(c.entries);
+        const QImage picture = outlinePicture(state());
+        EXPECT_TRUE(legendShows(picture, c.drawn)) << c.entries.back().name;
+        EXPECT_FALSE(legendShows(picture, c.left)) << c.entries.back().name;
+        EXPECT_TRUE(legendShows(picture, kBlue)) << c.entries.back().name;
+        EXPECT_FALSE(legendShows(picture, kYellow)) << c.entries.back().name;
+    }
+}
+
 // The bar is as long as its round length at the picture's scale, at every zoom.
 TEST_F(OutlinePictureTest, TheScaleBarHasTheLengthOfARoundNumberOfMillimetres) {
     for (const double scale : {0.3, 3.0, 11.2, 47.0, 250.0, 4000.0}) {

@@ -172,5 +172,53 @@ TEST_F(PictureExportMenuTest, APictureThatCannotBeMadeWritesNoFile) {
     EXPECT_TRUE(scratch.names().empty());
 }
 
+// Where a picture's lit (not black) pixels lie: their bounding box and their centre of mass.
+struct LitPixels {
+    QRect box;
+    double cx = 0, cy = 0;
+};
+
+LitPixels litPixels(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    LitPixels lit;
+    double count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) > 0) {
+                lit.box |= QRect(x, y, 1, 1);
+                lit.cx += x;
+                lit.cy += y;
+                ++count;
+            }
+    if (count > 0) {
+        lit.cx /= count;
+        lit.cy /= count;
+    }
+    return lit;
+}
+
+// At 2x the PNG is the window's picture drawn at twice the density: the same lines over the whole
+// image, not the picture of one pixel per logical pixel in a corner of a larger one.
+TEST_F(PictureExportMenuTest, APngAt2xIsThePictureAtTwiceTheDensity) {
+    exportAction()->trigger();
+    ratio = 2.0;
+    path = scratch.at("mesh@2x");
+    exportAction()->trigger();
+    ASSERT_TRUE(messages.empty()) << messages.front().second;
+    const LitPixels once = litPixels(QImage(QString::fromStdString(scratch.at("mesh.png"))));
+    const LitPixels twice = litPixels(QImage(QString::fromStdString(scratch.at("mesh@2x.png"))));
+    ASSERT_FALSE(once.box.isEmpty());
+    // A line one logical pixel wide covers two pixels at 2x.
+    EXPECT_NEAR(twice.box.left(), 2 * once.box.left(), 2);
+    EXPECT_NEAR(twice.box.top(), 2 * once.box.top(), 2);
+    EXPECT_NEAR(twice.box.right(), 2 * once.box.right() + 1, 2);
+    EXPECT_NEAR(twice.box.bottom(), 2 * once.box.bottom() + 1, 2);
+    // The lines are drawn anew at twice the density, not as squares of the smaller picture's
+    // pixels: dashes, dots and the ends of lines fall on other pixels, and the centre of mass
+    // moves by a few pixels of the thousand.
+    EXPECT_NEAR(twice.cx, 2 * once.cx + 0.5, 8);
+    EXPECT_NEAR(twice.cy, 2 * once.cy + 0.5, 8);
+}
+
 } // namespace
 } // namespace gerolan
