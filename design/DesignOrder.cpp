@@ -78,8 +78,16 @@ bool clearanceFirst(const GearPairState& s, double alfanInForce, double GearPair
     return rackToolComesToAPoint(alfanInForce, s.*ha + programLoad().*c);
 }
 
-// The main window's field of a gear's root rounding.
-constexpr int kPinionRootRoundingField = 12, kWheelRootRoundingField = 13;
+// A gear's root rounding and its tool's crest radius hold the same factor; one of them is typed,
+// the other is then held already. The crest radius is typed after the tool's addendum, except
+// where its field would cut the factor back with a warning (beyond the tool's largest crest
+// radius, which the rounding's own field does not limit): there the rounding is typed in the main
+// window, before the tool, provided that the tool's addendum is then held already, so that no
+// later entry limits the rounding again. The order follows the pair, not the field typed last.
+bool roundingBeforeTool(const GearPairState& s, bool pinion) {
+    if (pinion) return s.rof1Star > s.rofMax1Star && s.ha2Star + s.c2Star == s.haP01Star;
+    return s.z2 >= 0 && s.rof2Star > s.rofMax2Star && s.ha1Star + s.c1Star == s.haP02Star;
+}
 
 void addModifications(EntryList& list, const GearPairState& s) {
     const double x1 = s.originalsInForce ? s.x1 : s.x1Saved;
@@ -92,8 +100,8 @@ void addModifications(EntryList& list, const GearPairState& s) {
 }
 
 // A rack tool's addendum (which sets the mating gear's ha* when it was typed after it, and is
-// held already when it follows ha* + c*), its crest radius, and the gear's root rounding when
-// that was not the last field typed in the main window. These entries recompute the pair.
+// held already when it follows ha* + c*), its crest radius, and the gear's root rounding where it
+// was not typed before the tool. These entries recompute the pair.
 void addRackToolShape(EntryList& list, bool pinion, bool rootRoundingHere) {
     const std::string gear = pinion ? "01" : "02";
     list.add("haP" + gear + "*");
@@ -154,10 +162,8 @@ std::vector<const Member*> designMembers(bool internalPair) {
 std::vector<DesignEntry> designEntries(const GearPairState& s) {
     EntryList list(s);
     const bool omegaFirst = omegaBeforePinionTeeth(s);
-    // A root rounding and its tool's crest radius hold the same factor; the one typed last is
-    // typed, the other is then held already.
-    const bool pinionRoundingInTools = s.activeField != kPinionRootRoundingField;
-    const bool wheelRoundingInTools = s.z2 >= 0 && s.activeField != kWheelRootRoundingField;
+    const bool pinionRoundingInTools = !roundingBeforeTool(s, true);
+    const bool wheelRoundingInTools = s.z2 >= 0 && !roundingBeforeTool(s, false);
     if (omegaFirst) list.add("omega");
     for (const char* name : {"z1", "z2"}) list.add(name);
     for (const char* name : {"mn", "betaDeg"}) list.add(name);

@@ -119,6 +119,31 @@ TEST(DesignRoundTrip, PairsOfEveryKind) {
     }
 }
 
+// A design opened and saved again is the same text, whichever field took a value last: here the
+// root roundings, within and beyond their tools' largest crest radius.
+TEST(DesignRoundTrip, AnOpenedDesignSavesToTheSameText) {
+    const std::vector<std::vector<NamedValue>> typings = {
+        {{"n", "20"}, {"rof1*", "0.2752"}},
+        {{"rof1*", "0.2752"}, {"n", "20"}},
+        {{"rof1*", "0.6"}},
+        {{"rof1*", "0.6"}, {"x1", "0.1"}},
+        {{"rof2*", "0.55"}},
+        {{"haP01*", "1.3"}, {"rof1*", "0.6"}},
+    };
+    for (const auto& typing : typings) {
+        std::ostringstream err;
+        std::string failure, problem;
+        const auto session = typedSession(typing, err, &failure);
+        ASSERT_TRUE(session) << failure;
+        const std::string text = writeDesign(session->state(), problem);
+        std::ostringstream shown;
+        const DesignOpening opening = openDesignText(text, shown);
+        ASSERT_TRUE(opening.session) << opening.refusal;
+        EXPECT_EQ(writeDesign(opening.session->state(), problem), text) << typing.back().name;
+        EXPECT_EQ(shown.str(), "") << "no message while opening";
+    }
+}
+
 // ---- Random pairs typed in the order of a design ----
 
 class RandomPair {
