@@ -33,7 +33,11 @@ WorkerPool::~WorkerPool() {
 }
 
 void WorkerPool::Loop::drain() {
-    for (std::size_t item = next++; item < count && !cancelled(); item = next++) work(item);
+    try {
+        for (std::size_t item = next++; item < count && !cancelled() && !thrown; item = next++) work(item);
+    } catch (...) {
+        if (!thrown.exchange(true)) exception = std::current_exception();
+    }
 }
 
 // A helper takes part in every loop: the caller waits until each one has been through it, so
@@ -77,6 +81,7 @@ bool WorkerPool::parallelFor(std::size_t count, const std::atomic<bool>* cancel,
         helperDone_.wait(lock, [&] { return helpersDone_ == helpers_.size(); });
         loop_ = nullptr;
     }
+    if (loop.exception) std::rethrow_exception(loop.exception);
     return !loop.cancelled();
 }
 

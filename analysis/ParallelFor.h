@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -30,8 +31,9 @@ public:
 
     // Runs work(item) for items 0 .. count - 1 on the pool's threads, the caller's among them,
     // each item once, in no fixed order, and returns when all are done. Items not yet started are
-    // skipped once *cancel is set; false then. `cancel` may be null. One loop at a time: the
-    // loops of a pool are run from one thread.
+    // skipped once *cancel is set; false then. `cancel` may be null. Where work throws, the items
+    // not yet started are skipped and the first exception is thrown here once every thread is
+    // through. One loop at a time: the loops of a pool are run from one thread.
     bool parallelFor(std::size_t count, const std::atomic<bool>* cancel,
                      const std::function<void(std::size_t)>& work);
 
@@ -41,6 +43,8 @@ private:
         const std::atomic<bool>* cancel;
         const std::function<void(std::size_t)>& work;
         std::atomic<std::size_t> next{0};
+        std::atomic<bool> thrown{false};
+        std::exception_ptr exception{};  // the first one thrown, set by the thread that set `thrown`
         bool cancelled() const { return cancel != nullptr && cancel->load(std::memory_order_relaxed); }
         void drain();
     };

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <mutex>
+#include <new>
 #include <set>
 #include <vector>
 
@@ -140,6 +141,26 @@ TEST(WorkerPool, CancelledLoopSkipsTheItemsNotStarted) {
     std::atomic<std::size_t> next{0};
     EXPECT_TRUE(pool.parallelFor(50, nullptr, [&](std::size_t) { ++next; }));
     EXPECT_EQ(next, 50u);
+}
+
+// A node that cannot be computed for want of memory ends its loop with the exception on the
+// caller's thread, after the other threads have left the loop; the pool serves the next one.
+TEST(WorkerPool, ExceptionOfAnItemIsThrownToTheCaller) {
+    for (unsigned threads : {1u, 4u}) {
+        SCOPED_TRACE(threads);
+        WorkerPool pool(threads);
+        std::atomic<std::size_t> done{0};
+        EXPECT_THROW(pool.parallelFor(1000, nullptr,
+                                      [&](std::size_t item) {
+                                          if (item == 10) throw std::bad_alloc();
+                                          ++done;
+                                      }),
+                     std::bad_alloc);
+        EXPECT_LT(done, 999u) << "the items not started are skipped";
+        done = 0;
+        EXPECT_TRUE(pool.parallelFor(100, nullptr, [&](std::size_t) { ++done; }));
+        EXPECT_EQ(done, 100u);
+    }
 }
 
 } // namespace
