@@ -60,17 +60,16 @@ private:
 // typed once for all its nodes; in a column whose x1 meets the pair's x2 beyond a critical sum,
 // x2 comes first, and each row's x2 is typed once for the nodes of all such columns.
 bool computeNodes(const GearPairState& pair, MapGrid& grid, std::vector<std::uint8_t>& computed,
-                  const std::vector<std::size_t>& columns, const std::vector<std::size_t>& rows, const MapRun& run,
-                  Progress& progress) {
+                  const std::vector<std::size_t>& columns, const std::vector<std::size_t>& rows, WorkerPool& workers,
+                  const MapRun& run, Progress& progress) {
     const std::size_t n1 = grid.x1.size();
-    const unsigned threads = workerThreads(run.threads);
     const auto fresh = [&](std::size_t i, std::size_t j) { return computed[j * n1 + i] == 0; };
     const auto put = [&](std::size_t i, std::size_t j, const MapNode& node) {
         grid.nodes[j * n1 + i] = node;
         computed[j * n1 + i] = 1;
     };
     std::vector<std::uint8_t> wheelFirst(columns.size(), 0);
-    const bool columnsDone = parallelFor(columns.size(), threads, run.cancel, [&](std::size_t c) {
+    const bool columnsDone = workers.parallelFor(columns.size(), run.cancel, [&](std::size_t c) {
         const std::size_t i = columns[c];
         const ShiftTyped column(pair, kPinionShiftField, grid.x1[i]);
         if (column.stoppedByCriticalSum()) {
@@ -86,7 +85,7 @@ bool computeNodes(const GearPairState& pair, MapGrid& grid, std::vector<std::uin
         progress.nodesDone(count);
     });
     if (!columnsDone || std::find(wheelFirst.begin(), wheelFirst.end(), 1) == wheelFirst.end()) return columnsDone;
-    return parallelFor(rows.size(), threads, run.cancel, [&](std::size_t r) {
+    return workers.parallelFor(rows.size(), run.cancel, [&](std::size_t r) {
         const std::size_t j = rows[r];
         const ShiftTyped row(pair, kWheelShiftField, grid.x2[j]);
         std::size_t count = 0;
@@ -116,13 +115,13 @@ double highestContactRatio(const MapGrid& grid) {
 }
 
 // The counts and the boundaries of a grid; false when cancelled.
-bool completeMap(const GearPairState& pair, DesignMap& map, const MapRun& run) {
+bool completeMap(const GearPairState& pair, DesignMap& map, WorkerPool& workers, const MapRun& run) {
     for (const MapNode& node : map.grid.nodes) {
         if (!node.computed) ++map.refusedNodes;
         if (map.sound(node)) ++map.soundNodes;
     }
     return mapBoundaries(pair, map.grid, mapCriteria(pair, highestContactRatio(map.grid)),
-                         workerThreads(run.threads), run.cancel, map.boundaries);
+                         workers, run.cancel, map.boundaries);
 }
 
 std::string percent(std::size_t part, std::size_t whole) {
@@ -168,18 +167,19 @@ DesignMap computeDesignMap(const GearPairState& pair, const MapRun& run) {
     map.grid.nodes.assign(n * n, MapNode{});
     std::vector<std::uint8_t> computed(n * n, 0);
     Progress progress(run, n * n);
+    WorkerPool workers(run.threads);
 
     std::vector<std::size_t> all(n);
     for (std::size_t k = 0; k < n; ++k) all[k] = k;
     const std::vector<std::size_t> coarse = coarseIndices(n);
     if (coarse.size() < n) {
-        if (!computeNodes(pair, map.grid, computed, coarse, coarse, run, progress)) return map;
+        if (!computeNodes(pair, map.grid, computed, coarse, coarse, workers, run, progress)) return map;
         DesignMap first{map.frame, subgrid(map.grid, coarse), {}, map.leastTipThickness, 0, 0, false};
-        if (!completeMap(pair, first, run)) return map;
+        if (!completeMap(pair, first, workers, run)) return map;
         progress.stage(first);
     }
-    if (!computeNodes(pair, map.grid, computed, all, all, run, progress)) return map;
-    if (!completeMap(pair, map, run)) return map;
+    if (!computeNodes(pair, map.grid, computed, all, all, workers, run, progress)) return map;
+    if (!completeMap(pair, map, workers, run)) return map;
     map.whole = true;
     progress.stage(map);
     return map;

@@ -28,9 +28,9 @@ struct DesignMap {
     bool sound(const MapNode& node) const;
 };
 
-// How a map is computed: its threads (0: one per hardware thread), the flag that cancels it, and
-// what the caller is told on the way. Both callbacks are called from worker threads, one call at
-// a time.
+// How a map is computed: its threads (0: one per core the process may run on), started once for
+// the whole computation, the flag that cancels it, and what the caller is told on the way. Both
+// callbacks are called from worker threads, one call at a time.
 struct MapRun {
     unsigned threads = 0;
     const std::atomic<bool>* cancel = nullptr;

@@ -235,25 +235,27 @@ double refinedCrossing(const std::function<MapNode(double)>& probe, const MapCri
     return jumps ? (a + b) / 2 : std::clamp(interpolated(a, valueA, b, valueB), std::min(a, b), std::max(a, b));
 }
 
+// The values of one criterion over the grid are needed only while its crossings and the segments
+// that join them are found: one criterion's values at a time, not all of them, stay in memory.
 bool mapBoundaries(const GearPairState& pair, const MapGrid& grid, const std::vector<MapCriterion>& criteria,
-                   unsigned threads, const std::atomic<bool>* cancel, std::vector<MapBoundary>& out) {
+                   WorkerPool& workers, const std::atomic<bool>* cancel, std::vector<MapBoundary>& out) {
     out.clear();
     if (grid.x1.size() < 2 || grid.x2.size() < 2) return true;
-    std::vector<std::vector<double>> values;
+    std::vector<std::vector<Segment>> segments;
     std::vector<Crossing> crossings;
     for (std::size_t k = 0; k < criteria.size(); ++k) {
-        values.push_back(criterionValues(grid, criteria[k]));
-        findCrossings(grid, values.back(), k, crossings);
+        const std::vector<double> values = criterionValues(grid, criteria[k]);
+        findCrossings(grid, values, k, crossings);
+        segments.push_back(segmentsOf(grid, values));
     }
     const std::vector<std::vector<std::size_t>> groups = refinementGroups(crossings);
-    const bool finished = parallelFor(groups.size(), threads, cancel, [&](std::size_t g) {
+    const bool finished = workers.parallelFor(groups.size(), cancel, [&](std::size_t g) {
         refineGroup(pair, grid, criteria, groups[g], crossings);
     });
     if (!finished) return false;
     std::vector<std::map<std::size_t, MapPoint>> points(criteria.size());
     for (const Crossing& c : crossings) points[c.criterion][c.edge] = c.point;
-    for (std::size_t k = 0; k < criteria.size(); ++k)
-        out.push_back({criteria[k].name, chained(segmentsOf(grid, values[k]), points[k])});
+    for (std::size_t k = 0; k < criteria.size(); ++k) out.push_back({criteria[k].name, chained(segments[k], points[k])});
     return true;
 }
 

@@ -11,6 +11,8 @@
 
 namespace gerolan {
 
+class WorkerPool;
+
 // A boundary point lies within this distance (in x) of where the criterion changes sign.
 inline constexpr double kBoundaryTolerance = 1e-6;
 // A refinement that has not closed its bracket after this many nodes takes the point it has.
@@ -61,8 +63,8 @@ double refinedCrossing(const std::function<MapNode(double)>& probe, const MapCri
                        double valueA, double b, double valueB);
 
 // The boundaries of `criteria` on the grid of `pair`, every crossing refined on copies of the pair
-// in `threads` threads. False, with the boundaries incomplete, when *cancel was set.
+// in the threads of `workers`. False, with the boundaries incomplete, when *cancel was set.
 bool mapBoundaries(const GearPairState& pair, const MapGrid& grid, const std::vector<MapCriterion>& criteria,
-                   unsigned threads, const std::atomic<bool>* cancel, std::vector<MapBoundary>& out);
+                   WorkerPool& workers, const std::atomic<bool>* cancel, std::vector<MapBoundary>& out);
 
 } // namespace gerolan

@@ -1,9 +1,12 @@
-// Benchmarks of the design map: one node, and the whole map of 201 x 201 nodes with its boundaries on 2 and on all threads.
+// Benchmarks of the design map: one node, the whole map of 201 x 201 nodes with its boundaries on 1, 2 and all cores, and its file.
 #include <benchmark/benchmark.h>
 
-#include <thread>
+#include <cstddef>
+#include <cstdint>
 
 #include "analysis/DesignMap.h"
+#include "cli/lib/DesignMapFile.h"
+#include "core/UsableCores.h"
 #include "support/TypedPair.h"
 
 namespace gerolan {
@@ -39,10 +42,33 @@ void WholeMap(benchmark::State& state) {
     state.counters["boundary_points"] = static_cast<double>(points);
 }
 
+// Takes the bytes and keeps only their count, so that the file's formatting is what is measured.
+class CountingSink final : public ByteSink {
+public:
+    bool write(const char*, std::size_t size) override {
+        bytes += size;
+        return true;
+    }
+    std::size_t bytes = 0;
+};
+
+// The file of the start pair's whole map (8 MB of text), written as it is formatted.
+void MapFileOfTheWholeMap(benchmark::State& state) {
+    const TypedPair pair(Settings{});
+    const DesignMap map = computeDesignMap(pair.state(), MapRun{});
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        CountingSink sink;
+        writeDesignMapFile(pair.state(), map, sink);
+        bytes = sink.bytes;
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes * state.iterations()));
+}
+
 BENCHMARK(MapNodeOfTheStartPair)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MapNodeWithUndercutPinion)->Unit(benchmark::kMicrosecond);
-BENCHMARK(WholeMap)->Arg(1)->Arg(2)->Arg(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(WholeMap)->Arg(1)->Arg(2)->Arg(usableCores())->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(MapFileOfTheWholeMap)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace gerolan

@@ -266,15 +266,20 @@ void AtomicFile::discard() {
     if (fd_ >= 0) ::close(std::exchange(fd_, -1));
 }
 
-std::string saveWholeText(const std::string& path, std::string_view text, std::string_view what) {
+std::string saveStreamed(const std::string& path, std::string_view what, const std::function<void(ByteSink&)>& write) {
     AtomicFile file(path);
-    if (file.state() == SaveState::Writing && file.write(text.data(), text.size())) file.commit();
+    if (file.state() == SaveState::Writing) write(file);
+    if (file.state() == SaveState::Writing) file.commit();
     switch (file.state()) {
     case SaveState::Committed: return {};
     case SaveState::NotRegularFile:
         return path + " is not a regular file; the " + std::string(what) + " has not been written.";
     default: return std::strerror(file.error());
     }
+}
+
+std::string saveWholeText(const std::string& path, std::string_view text, std::string_view what) {
+    return saveStreamed(path, what, [text](ByteSink& sink) { sink.write(text.data(), text.size()); });
 }
 
 } // namespace gerolan

@@ -92,9 +92,12 @@ private:
     off_t writebackFrom_ = 0;   // where the bytes not yet handed to the disk start
 };
 
-// Saves a text that is complete in memory at `path` through an AtomicFile. Returns why nothing
-// was written: "<path> is not a regular file; the <what> has not been written." or the system's
-// error text; empty when the file was written.
+// Saves at `path`, through an AtomicFile, the bytes that `write` hands its sink as it makes them.
+// Returns why nothing was written: "<path> is not a regular file; the <what> has not been
+// written." or the system's error text; empty when the file was written.
+std::string saveStreamed(const std::string& path, std::string_view what, const std::function<void(ByteSink&)>& write);
+
+// Saves a text that is complete in memory, as saveStreamed does.
 std::string saveWholeText(const std::string& path, std::string_view text, std::string_view what);
 
 } // namespace gerolan

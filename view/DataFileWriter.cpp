@@ -1,12 +1,10 @@
 // Writing the tooth-contour data file as the teeth are placed, formatted on several cores.
 #include "view/DataFileWriter.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <memory>
-#include <thread>
 
+#include "core/UsableCores.h"
 #include "profile/Lamellas.h"
 #include "profile/MeshComposition.h"
 #include "view/DataFileFormat.h"
@@ -19,18 +17,11 @@ namespace {
 // More threads than this do not help: the disk is the slower part by then.
 constexpr int kMostWorkers = 4;
 
-// The cores this process may run on, which a restricted affinity makes fewer than the machine's.
-int usableCores() {
-    cpu_set_t cores;
-    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return CPU_COUNT(&cores);
-    return static_cast<int>(std::thread::hardware_concurrency());
-}
-
 // A worker for every core: the composition takes little of the calling thread, which mostly
 // waits for the teeth to be written.
 int workerCount(int requested) {
     if (requested >= 0) return std::min(requested, kMostWorkers);
-    return std::clamp(usableCores(), 1, kMostWorkers);
+    return std::min(usableCores(), kMostWorkers);
 }
 
 // Hands each placed tooth of the gear being written to the pipeline.

@@ -2,8 +2,10 @@
 #include "cli/lib/DesignMapFile.h"
 
 #include <cmath>
-#include <cstring>
+#include <cstdint>
+#include <functional>
 
+#include "cli/lib/PrettyJsonWriter.h"
 #include "view/AtomicFile.h"
 
 namespace gerolan {
@@ -11,44 +13,48 @@ namespace gerolan {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using NodeValue = std::function<Json(const MapNode&)>;
 
 // A number, or null where it is not one (a node the program refuses, a sliding not defined).
 Json number(double value) { return std::isfinite(value) ? Json(value) : Json(); }
 
-// One criterion over the grid: a row for each x2, a value for each x1 in the row.
-template <class Value>
-Json rows(const MapGrid& grid, Value value) {
-    Json all = Json::array();
-    for (std::size_t j = 0; j < grid.x2.size(); ++j) {
-        Json row = Json::array();
-        for (std::size_t i = 0; i < grid.x1.size(); ++i) row.push_back(value(grid.at(i, j)));
-        all.push_back(std::move(row));
-    }
-    return all;
+NodeValue taken(double MapNode::*member) {
+    return [member](const MapNode& n) { return n.computed ? number(n.*member) : Json(); };
 }
 
-Json nodeCriteria(const DesignMap& map) {
+NodeValue flag(std::uint8_t MapNode::*member) {
+    return [member](const MapNode& n) { return n.computed ? Json(static_cast<int>(n.*member)) : Json(); };
+}
+
+// One criterion over the grid: a row for each x2, a value for each x1 in the row. Only one row
+// is held as a tree at a time.
+void writeRows(PrettyJsonWriter& out, const char* name, const MapGrid& grid, const NodeValue& value) {
+    out.openArray(name);
+    Json row = Json::array();
+    for (std::size_t j = 0; j < grid.x2.size() && !out.failed(); ++j) {
+        row.clear();
+        for (std::size_t i = 0; i < grid.x1.size(); ++i) row.push_back(value(grid.at(i, j)));
+        out.value(row);
+    }
+    out.close();
+}
+
+void writeNodeCriteria(PrettyJsonWriter& out, const DesignMap& map) {
     const MapGrid& g = map.grid;
-    const auto taken = [](double MapNode::*member) {
-        return [member](const MapNode& n) { return n.computed ? number(n.*member) : Json(); };
-    };
-    const auto flag = [](std::uint8_t MapNode::*member) {
-        return [member](const MapNode& n) { return n.computed ? Json(static_cast<int>(n.*member)) : Json(); };
-    };
-    Json nodes = Json::object();
-    nodes["computed"] = rows(g, [](const MapNode& n) { return n.computed ? 1 : 0; });
-    nodes["complained"] = rows(g, [](const MapNode& n) { return n.complained ? 1 : 0; });
-    nodes["undercut1"] = rows(g, flag(&MapNode::undercut1));
-    nodes["undercut2"] = rows(g, flag(&MapNode::undercut2));
-    nodes["san1"] = rows(g, taken(&MapNode::san1));
-    nodes["san2"] = rows(g, taken(&MapNode::san2));
-    nodes["epsAlpha"] = rows(g, taken(&MapNode::epsAlpha));
-    nodes["interference1"] = rows(g, taken(&MapNode::interference1));
-    nodes["interference2"] = rows(g, taken(&MapNode::interference2));
-    nodes["slidingA"] = rows(g, taken(&MapNode::slidingA));
-    nodes["slidingE"] = rows(g, taken(&MapNode::slidingE));
-    nodes["sound"] = rows(g, [&map](const MapNode& n) { return map.sound(n) ? 1 : 0; });
-    return nodes;
+    out.openObject("nodes");
+    writeRows(out, "computed", g, [](const MapNode& n) { return Json(n.computed ? 1 : 0); });
+    writeRows(out, "complained", g, [](const MapNode& n) { return Json(n.complained ? 1 : 0); });
+    writeRows(out, "undercut1", g, flag(&MapNode::undercut1));
+    writeRows(out, "undercut2", g, flag(&MapNode::undercut2));
+    writeRows(out, "san1", g, taken(&MapNode::san1));
+    writeRows(out, "san2", g, taken(&MapNode::san2));
+    writeRows(out, "epsAlpha", g, taken(&MapNode::epsAlpha));
+    writeRows(out, "interference1", g, taken(&MapNode::interference1));
+    writeRows(out, "interference2", g, taken(&MapNode::interference2));
+    writeRows(out, "slidingA", g, taken(&MapNode::slidingA));
+    writeRows(out, "slidingE", g, taken(&MapNode::slidingE));
+    writeRows(out, "sound", g, [&map](const MapNode& n) { return Json(map.sound(n) ? 1 : 0); });
+    out.close();
 }
 
 Json boundaryLines(const MapBoundary& boundary) {
@@ -63,25 +69,27 @@ Json boundaryLines(const MapBoundary& boundary) {
 
 } // namespace
 
-nlohmann::ordered_json designMapJson(const GearPairState& s, const DesignMap& map) {
-    Json out = Json::object();
-    out["format"] = "gerolan-design-map";
-    out["version"] = 1;
-    out["mapX1Min"] = map.frame.x1Min;
-    out["mapX1Max"] = map.frame.x1Max;
-    out["mapX2Min"] = map.frame.x2Min;
-    out["mapX2Max"] = map.frame.x2Max;
-    out["mapNodes"] = map.frame.nodes;
-    out["sanMin*"] = s.sanMinStar;
-    out["sanMin"] = map.leastTipThickness;
-    out["x1"] = map.grid.x1;
-    out["x2"] = map.grid.x2;
-    out["nodes"] = nodeCriteria(map);
-    Json boundaries = Json::object();
-    for (const MapBoundary& boundary : map.boundaries) boundaries[boundary.name] = boundaryLines(boundary);
-    out["boundaries"] = boundaries;
-    out["summary"] = mapSummary(map);
-    return out;
+bool writeDesignMapFile(const GearPairState& s, const DesignMap& map, ByteSink& sink) {
+    PrettyJsonWriter out(sink);
+    out.openObject();
+    out.member("format", "gerolan-design-map");
+    out.member("version", 1);
+    out.member("mapX1Min", map.frame.x1Min);
+    out.member("mapX1Max", map.frame.x1Max);
+    out.member("mapX2Min", map.frame.x2Min);
+    out.member("mapX2Max", map.frame.x2Max);
+    out.member("mapNodes", map.frame.nodes);
+    out.member("sanMin*", s.sanMinStar);
+    out.member("sanMin", map.leastTipThickness);
+    out.member("x1", map.grid.x1);
+    out.member("x2", map.grid.x2);
+    writeNodeCriteria(out, map);
+    out.openObject("boundaries");
+    for (const MapBoundary& boundary : map.boundaries) out.member(boundary.name, boundaryLines(boundary));
+    out.close();
+    out.member("summary", mapSummary(map));
+    out.close();
+    return out.finish();
 }
 
 bool saveDesignMap(const GearPairState& s, const std::string& path, std::string& problem) {
@@ -90,8 +98,7 @@ bool saveDesignMap(const GearPairState& s, const std::string& path, std::string&
         problem = map.frame.problem;
         return false;
     }
-    const std::string text = designMapJson(s, map).dump(1) + "\n";
-    problem = saveWholeText(path, text, "design map");
+    problem = saveStreamed(path, "design map", [&](ByteSink& sink) { writeDesignMapFile(s, map, sink); });
     return problem.empty();
 }
 

@@ -3,14 +3,15 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "analysis/DesignMap.h"
 #include "core/GearPairState.h"
+#include "view/ByteSink.h"
 
 namespace gerolan {
 
-nlohmann::ordered_json designMapJson(const GearPairState& s, const DesignMap& map);
+// Writes the map's file into `sink` as it is formatted, a row of the grid at a time; false when
+// the sink refused bytes.
+bool writeDesignMapFile(const GearPairState& s, const DesignMap& map, ByteSink& sink);
 
 // Computes the map of the pair's settings and saves it atomically; false, with the reason in
 // `problem`, when the settings give no map or the file cannot be written.

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -17,6 +18,7 @@
 #include "analysis/ToothThickness.h"
 #include "core/View.h"
 #include "cli/lib/CommandLine.h"
+#include "cli/lib/DesignMapFile.h"
 #include "support/ScratchFolder.h"
 #include "support/TypedPair.h"
 
@@ -377,6 +379,80 @@ TEST(DesignMapFile, NodesAreTheReportsOfTheirEntries) {
     for (const char* name : {"undercut1", "epsAlpha=1.0", "criticalSum", "balancedSliding"})
         EXPECT_TRUE(map["boundaries"].contains(name)) << name;
     EXPECT_EQ(map["summary"].size(), 2u);
+}
+
+// The map file as a whole tree, every node a value of it, dumped at once: the file as it was
+// written before it was written as a stream, which the stream must give byte for byte.
+nlohmann::ordered_json mapFileTree(const GearPairState& s, const DesignMap& map) {
+    using Json = nlohmann::ordered_json;
+    const auto rows = [&map](auto value) {
+        Json all = Json::array();
+        for (std::size_t j = 0; j < map.grid.x2.size(); ++j) {
+            Json row = Json::array();
+            for (std::size_t i = 0; i < map.grid.x1.size(); ++i) row.push_back(value(map.grid.at(i, j)));
+            all.push_back(std::move(row));
+        }
+        return all;
+    };
+    const auto taken = [](double MapNode::*member) {
+        return [member](const MapNode& n) { return n.computed && std::isfinite(n.*member) ? Json(n.*member) : Json(); };
+    };
+    const auto flag = [](std::uint8_t MapNode::*member) {
+        return [member](const MapNode& n) { return n.computed ? Json(static_cast<int>(n.*member)) : Json(); };
+    };
+    Json nodes = Json::object();
+    nodes["computed"] = rows([](const MapNode& n) { return n.computed ? 1 : 0; });
+    nodes["complained"] = rows([](const MapNode& n) { return n.complained ? 1 : 0; });
+    nodes["undercut1"] = rows(flag(&MapNode::undercut1));
+    nodes["undercut2"] = rows(flag(&MapNode::undercut2));
+    nodes["san1"] = rows(taken(&MapNode::san1));
+    nodes["san2"] = rows(taken(&MapNode::san2));
+    nodes["epsAlpha"] = rows(taken(&MapNode::epsAlpha));
+    nodes["interference1"] = rows(taken(&MapNode::interference1));
+    nodes["interference2"] = rows(taken(&MapNode::interference2));
+    nodes["slidingA"] = rows(taken(&MapNode::slidingA));
+    nodes["slidingE"] = rows(taken(&MapNode::slidingE));
+    nodes["sound"] = rows([&map](const MapNode& n) { return map.sound(n) ? 1 : 0; });
+    Json boundaries = Json::object();
+    for (const MapBoundary& boundary : map.boundaries) {
+        Json lines = Json::array();
+        for (const auto& line : boundary.lines) {
+            Json points = Json::array();
+            for (const MapPoint& p : line) points.push_back({p.x1, p.x2});
+            lines.push_back(std::move(points));
+        }
+        boundaries[boundary.name] = std::move(lines);
+    }
+    return {{"format", "gerolan-design-map"}, {"version", 1}, {"mapX1Min", map.frame.x1Min},
+            {"mapX1Max", map.frame.x1Max}, {"mapX2Min", map.frame.x2Min}, {"mapX2Max", map.frame.x2Max},
+            {"mapNodes", map.frame.nodes}, {"sanMin*", s.sanMinStar}, {"sanMin", map.leastTipThickness},
+            {"x1", map.grid.x1}, {"x2", map.grid.x2}, {"nodes", nodes}, {"boundaries", boundaries},
+            {"summary", mapSummary(map)}};
+}
+
+// Refused nodes and slidings that are not defined (nulls), a node count that gives a coarse map
+// first, and a map far off the pair whose boundaries are all empty.
+TEST(DesignMapFile, IsTheDumpOfTheWholeMapsTree) {
+    struct Case {
+        const char* name;
+        Settings settings;
+    };
+    const Case cases[] = {
+        {"internal with a shifted cutter", {{"z1", "17"}, {"z2", "-60"}, {"x0", "0.3"}, {"mapNodes", "9"}}},
+        {"start pair with a coarse map first", {{"mapNodes", "57"}}},
+        {"helical, few teeth", {{"z1", "12"}, {"betaDeg", "10"}, {"chamfer1On", "1"}, {"mapNodes", "13"}}},
+        {"far off the pair", {{"mapNodes", "3"}, {"mapX1Min", "9"}, {"mapX1Max", "9.5"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TypedPair typed(c.settings);
+        ASSERT_TRUE(typed.accepted) << typed.err.str();
+        const DesignMap map = computeDesignMap(typed.state(), MapRun{});
+        ASSERT_TRUE(map.whole);
+        StringSink file;
+        ASSERT_TRUE(writeDesignMapFile(typed.state(), map, file));
+        EXPECT_EQ(file.text, mapFileTree(typed.state(), map).dump(1) + "\n");
+    }
 }
 
 TEST(DesignMapFile, ARangeThatGivesNoMapWritesNothing) {
