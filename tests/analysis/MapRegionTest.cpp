@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/DesignMap.h"
+#include "analysis/ParallelFor.h"
 #include "support/TypedPair.h"
 
 namespace gerolan {
@@ -80,8 +81,9 @@ TEST(MapRegion, SaddleCellCutsOffTheCornersUnlikeItsMiddle) {
             grid.nodes.push_back(node);
         }
         std::vector<MapBoundary> boundaries;
-        ASSERT_TRUE(mapBoundaries(pair.state(), grid, {{"epsAlpha=0", MapQuantity::ContactRatio, 0}}, 1, nullptr,
-                                  boundaries));
+        WorkerPool oneThread(1);
+        ASSERT_TRUE(mapBoundaries(pair.state(), grid, {{"epsAlpha=0", MapQuantity::ContactRatio, 0}}, oneThread,
+                                  nullptr, boundaries));
         ASSERT_EQ(boundaries.size(), 1u);
         std::vector<Sides> lines;
         for (const std::vector<MapPoint>& line : boundaries[0].lines) {
