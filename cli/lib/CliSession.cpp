@@ -53,6 +53,14 @@ bool CliSession::accepted(const EntryWatch& watch, Window window, std::string_vi
 }
 
 bool CliSession::apply(const Member& member, const std::string& value) {
+    const EntryWatch watch(view_);
+    refusalReason_.clear();
+    if (enter(member, value)) return true;
+    if (refusalReason_.empty()) refusalReason_ = watch.lastComplaint();
+    return false;
+}
+
+bool CliSession::enter(const Member& member, const std::string& value) {
     switch (member.entry) {
     case MemberEntry::MainField: return enterMainField(member, value);
     case MemberEntry::ToolsField:

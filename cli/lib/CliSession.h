@@ -20,8 +20,8 @@ public:
     // Applies one value as a user types it into the member's control and leaves it (or clicks
     // the box, or picks the radio button). False when the program refused it.
     bool apply(const Member& member, const std::string& value);
-    // Why the last refused value was refused, where no message of the program said so, or why
-    // finish() left a window open.
+    // Why the last refused value was refused: the last complaint its entry raised, on one line,
+    // or the reason where no message of the program said why; or why finish() left a window open.
     const std::string& refusalReason() const { return refusalReason_; }
     // Closes the windows that the settings opened with their OK. False when one stays open.
     bool finish();
@@ -42,6 +42,7 @@ public:
 private:
     bool windowStaysOpen(const std::string& reason);
     bool accepted(const EntryWatch& watch, Window window, std::string_view control);
+    bool enter(const Member& member, const std::string& value);
     bool enterMainField(const Member& member, const std::string& value);
     bool enterSetting(const Member& member, const std::string& value);
     bool enterPictureSetting(const Member& member, const std::string& value);

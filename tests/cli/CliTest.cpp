@@ -124,6 +124,39 @@ TEST(GerolanCli, RefusedValueStopsWithItsMessage) {
     EXPECT_NE(r.err.find("  Error !: Pinion teeth number must be greater than 3.\n"), std::string::npos) << r.err;
 }
 
+// The last line names the value and the reason: the text of the complaint its entry raised, the
+// lines of the message box joined into one.
+TEST(GerolanCli, RefusedValueNamesItsReason) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* lastLine;
+    };
+    const Case cases[] = {
+        {{"--set", "z1=3"}, "gerolan-cli: refused: z1=3: Pinion teeth number must be greater than 3.\n"},
+        {{"--set", "betaDeg=abc"},
+         "gerolan-cli: refused: betaDeg=abc: Invalid input of the helix angle beta at reference cylinder. "
+         "It must be given in decimal form.\n"},
+        {{"--set", "jn=5"}, "gerolan-cli: refused: jn=5: Backlash must be smaller than normal module.\n"},
+        {{"--set", "protub1On=1", "--set", "prP01=100"},
+         "gerolan-cli: refused: prP01=100: Protuberance size of the tool for the pinion must be from 0 to 0.6840 "
+         "[mm] (maximum is valid for a sharp crest of the tool).\n"},
+        {{"--set", "k1=25"},
+         "gerolan-cli: refused: k1=25: The number of teeth spanned on the pinion must be 0 (chosen by the rule) or a "
+         "whole number from 1 to 24.\n"},
+        {{"--set", "pictureWidth=0"},
+         "gerolan-cli: refused: pictureWidth=0: The picture's width pictureWidth must be a whole number of pixels "
+         "from 1 to 16384.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const CliRun r = runCli(c.args);
+        EXPECT_EQ(r.status, 2);
+        const std::size_t lastLine = r.err.rfind('\n', r.err.size() - 2);
+        const std::string last = r.err.substr(lastLine == std::string::npos ? 0 : lastLine + 1);
+        EXPECT_EQ(last, c.lastLine) << r.err;
+    }
+}
+
 TEST(GerolanCli, InformationIsNotARefusal) {
     const CliRun r = runCli({"--set", "mn=lll", "--report"});
     ASSERT_EQ(r.status, 0) << r.err;
