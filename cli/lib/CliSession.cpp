@@ -2,6 +2,7 @@
 #include "cli/lib/CliSession.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "analysis/DesignMapSettings.h"
@@ -12,6 +13,7 @@
 #include "core/MainFieldEntry.h"
 #include "core/StartUp.h"
 #include "core/ToolsEntry.h"
+#include "core/View.h"
 #include "cli/lib/CommandLine.h"
 #include "tools/BacklashWindowRules.h"
 #include "view/DataFileSave.h"
@@ -236,7 +238,19 @@ bool CliSession::finish() {
         fellowOpen_ = false;
         if (!cutterSound) return windowStaysOpen("the Fellow cutter window's OK refuses the cutter");
     }
+    warnOfBallsOffTheFlanks();
     return true;
+}
+
+// A ball set for an earlier pair that no longer fits, or one that finds no place on the flanks,
+// is said once, so that MdK is never reported off the flank or missing without a word.
+void CliSession::warnOfBallsOffTheFlanks() {
+    for (int gear = 1; gear <= 2; ++gear) {
+        std::string problem = ballMeasurementProblem(s_, gear);
+        std::string& shown = ballProblemShown_[gear - 1];
+        if (!problem.empty() && problem != shown) view_.showMessage(kWarningCaption, problem);
+        shown = std::move(problem);
+    }
 }
 
 } // namespace gerolan

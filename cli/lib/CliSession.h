@@ -23,7 +23,8 @@ public:
     // Why the last refused value was refused: the last complaint its entry raised, on one line,
     // or the reason where no message of the program said why; or why finish() left a window open.
     const std::string& refusalReason() const { return refusalReason_; }
-    // Closes the windows that the settings opened with their OK. False when one stays open.
+    // Closes the windows that the settings opened with their OK, then warns of a ball that does
+    // not touch the active flank (see ballMeasurementProblem). False when a window stays open.
     bool finish();
     // The Data button for the displayed position; 0, or the exit status of a refusal or a failed save.
     int saveData(const std::string& path);
@@ -41,6 +42,7 @@ public:
 
 private:
     bool windowStaysOpen(const std::string& reason);
+    void warnOfBallsOffTheFlanks();
     bool accepted(const EntryWatch& watch, Window window, std::string_view control);
     bool enter(const Member& member, const std::string& value);
     bool enterMainField(const Member& member, const std::string& value);
@@ -63,6 +65,7 @@ private:
     BacklashTechnology technology_ = BacklashTechnology::WidenCutter;
     std::string backlashText_;
     std::string refusalReason_;
+    std::string ballProblemShown_[2];
     bool backlashRefused_ = false;
     bool toolsOpen_ = false;
     bool fellowOpen_ = false;
