@@ -51,12 +51,17 @@ std::vector<ResultRow> spanRows(const PairResults& r) {
     return {{"k", "", teeth(p), teeth(w), {}}, wk};
 }
 
+std::string ballText(const BallMeasurement& balls) { return balls.placed ? number(balls.MdK) : kNotMeasured; }
+
+std::string ballWarning(const char* gear, const BallMeasurement& balls) {
+    return gearWarning(gear, balls.warning(),
+                       balls.placed ? "balls touch outside the active flank" : "balls find no place on the flanks");
+}
+
 std::vector<ResultRow> ballRows(const PairResults& r) {
     const BallMeasurement& p = r.pinion.balls;
     const BallMeasurement& w = r.wheel.balls;
-    ResultRow mdk = lengths("MdK", p.MdK, w.MdK);
-    const char* off = "balls touch outside the active flank";
-    mdk.warning = joined(gearWarning("pinion", p.warning(), off), gearWarning("wheel", w.warning(), off));
+    ResultRow mdk{"MdK", kMm, ballText(p), ballText(w), joined(ballWarning("pinion", p), ballWarning("wheel", w))};
     return {lengths("DM", p.DM, w.DM), mdk};
 }
 

@@ -2,6 +2,7 @@
 #include "cli/lib/CliSession.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "analysis/DesignMapSettings.h"
@@ -12,6 +13,7 @@
 #include "core/MainFieldEntry.h"
 #include "core/StartUp.h"
 #include "core/ToolsEntry.h"
+#include "core/View.h"
 #include "cli/lib/CommandLine.h"
 #include "tools/BacklashWindowRules.h"
 #include "view/DataFileSave.h"
@@ -53,6 +55,14 @@ bool CliSession::accepted(const EntryWatch& watch, Window window, std::string_vi
 }
 
 bool CliSession::apply(const Member& member, const std::string& value) {
+    const EntryWatch watch(view_);
+    refusalReason_.clear();
+    if (enter(member, value)) return true;
+    if (refusalReason_.empty()) refusalReason_ = watch.lastComplaint();
+    return false;
+}
+
+bool CliSession::enter(const Member& member, const std::string& value) {
     switch (member.entry) {
     case MemberEntry::MainField: return enterMainField(member, value);
     case MemberEntry::ToolsField:
@@ -228,7 +238,19 @@ bool CliSession::finish() {
         fellowOpen_ = false;
         if (!cutterSound) return windowStaysOpen("the Fellow cutter window's OK refuses the cutter");
     }
+    warnOfBallsOffTheFlanks();
     return true;
+}
+
+// A ball set for an earlier pair that no longer fits, or one that finds no place on the flanks,
+// is said once, so that MdK is never reported off the flank or missing without a word.
+void CliSession::warnOfBallsOffTheFlanks() {
+    for (int gear = 1; gear <= 2; ++gear) {
+        std::string problem = ballMeasurementProblem(s_, gear);
+        std::string& shown = ballProblemShown_[gear - 1];
+        if (!problem.empty() && problem != shown) view_.showMessage(kWarningCaption, problem);
+        shown = std::move(problem);
+    }
 }
 
 } // namespace gerolan

@@ -20,10 +20,11 @@ public:
     // Applies one value as a user types it into the member's control and leaves it (or clicks
     // the box, or picks the radio button). False when the program refused it.
     bool apply(const Member& member, const std::string& value);
-    // Why the last refused value was refused, where no message of the program said so, or why
-    // finish() left a window open.
+    // Why the last refused value was refused: the last complaint its entry raised, on one line,
+    // or the reason where no message of the program said why; or why finish() left a window open.
     const std::string& refusalReason() const { return refusalReason_; }
-    // Closes the windows that the settings opened with their OK. False when one stays open.
+    // Closes the windows that the settings opened with their OK, then warns of a ball that does
+    // not touch the active flank (see ballMeasurementProblem). False when a window stays open.
     bool finish();
     // The Data button for the displayed position; 0, or the exit status of a refusal or a failed save.
     int saveData(const std::string& path);
@@ -41,7 +42,9 @@ public:
 
 private:
     bool windowStaysOpen(const std::string& reason);
+    void warnOfBallsOffTheFlanks();
     bool accepted(const EntryWatch& watch, Window window, std::string_view control);
+    bool enter(const Member& member, const std::string& value);
     bool enterMainField(const Member& member, const std::string& value);
     bool enterSetting(const Member& member, const std::string& value);
     bool enterPictureSetting(const Member& member, const std::string& value);
@@ -62,6 +65,7 @@ private:
     BacklashTechnology technology_ = BacklashTechnology::WidenCutter;
     std::string backlashText_;
     std::string refusalReason_;
+    std::string ballProblemShown_[2];
     bool backlashRefused_ = false;
     bool toolsOpen_ = false;
     bool fellowOpen_ = false;

@@ -22,6 +22,28 @@ std::string withLineBreaks(std::string_view text) {
     return lines;
 }
 
+// A message box's lines (broken at a carriage return, a line feed or both) as one line: the
+// lines joined by one space, the blanks that ended a line dropped.
+std::string onOneLine(std::string_view text) {
+    std::string line;
+    bool broken = false;
+    for (char c : text) {
+        if (c == '\r' || c == '\n') {
+            while (!line.empty() && line.back() == ' ') line.pop_back();
+            broken = !line.empty();
+            continue;
+        }
+        if (broken) line += ' ';
+        broken = false;
+        line += c;
+    }
+    return line;
+}
+
+bool isComplaint(const std::pair<std::string, std::string>& message) {
+    return message.first == kErrorCaption || message.first == kWarningCaption;
+}
+
 std::string sumReason(std::string_view sumName, double sum, std::string_view relation, std::string_view limitName,
                       double limit) {
     return std::string(sumName) + " = " + fixed(sum, 5) + " is " + std::string(relation) + " its critical value " +
@@ -67,8 +89,15 @@ EntryWatch::EntryWatch(const CliView& view)
 bool EntryWatch::complained() const {
     const auto& messages = view_.messages();
     for (std::size_t i = messagesBefore_; i < messages.size(); ++i)
-        if (messages[i].first == kErrorCaption || messages[i].first == kWarningCaption) return true;
+        if (isComplaint(messages[i])) return true;
     return false;
+}
+
+std::string EntryWatch::lastComplaint() const {
+    const auto& messages = view_.messages();
+    for (std::size_t i = messages.size(); i > messagesBefore_; --i)
+        if (isComplaint(messages[i - 1])) return onOneLine(messages[i - 1].second);
+    return {};
 }
 
 bool EntryWatch::focusGivenTo(Window window, std::string_view control) const {

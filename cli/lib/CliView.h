@@ -63,6 +63,9 @@ public:
     // Why a refusal shown without a message of its own was made; empty when a message said why.
     std::string silentReason(const GearPairState& s) const;
     bool complained() const;
+    // The text of the last "  Error !" or "  Warning !" message since the watch began, its line
+    // breaks joined into one line by a space; empty when there was none.
+    std::string lastComplaint() const;
 
 private:
     bool focusGivenTo(Window window, std::string_view control) const;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <utility>
 
 #include "analysis/PairResults.h"
 #include "tests/analysis/MeasuredContour.h"
@@ -194,6 +195,37 @@ TEST_P(PairInspection, BallsAsTheStandardGivesThem) {
         EXPECT_FALSE(chosen.DMAutomatic);
         EXPECT_EQ(chosen.DM, 7.5);
         EXPECT_NEAR(chosen.MdK, standardMdK(g, 7.5), kAgreement);
+    }
+}
+
+// The ends of the balls that may be set touch the ends of the active flank: its start, the larger
+// of the base and the form circle, and its end, the tip or the start of the chamfer; on the
+// internal wheel the root lies outwards. Beyond them by a hair the balls are warned of.
+TEST_P(PairInspection, BallRangeEndsAtTheEndsOfTheActiveFlank) {
+    for (int gear = 1; gear <= 2; ++gear) {
+        SCOPED_TRACE(gear);
+        const Standard g = standardOf(s(), gear);
+        const double form = std::fabs(gear == 1 ? s().dFf1 : s().dFf2);
+        const double tipEnd = std::fabs(gear == 1 ? s().dTipEnd1 : s().dTipEnd2);
+        const double flankStart = g.internal ? form : std::fmax(g.db, form);
+        const double flankEnd = g.internal ? std::fmax(g.db, tipEnd) : tipEnd;
+        const BallDiameterRange range = ballDiameterRange(s(), gear);
+        ASSERT_FALSE(range.empty());
+        const BallMeasurement least = ballMeasurementWith(s(), gear, range.least);
+        const BallMeasurement greatest = ballMeasurementWith(s(), gear, range.greatest);
+        EXPECT_FALSE(least.warning());
+        EXPECT_FALSE(greatest.warning());
+        EXPECT_NEAR(least.dContact, flankStart, kAgreement);
+        EXPECT_NEAR(greatest.dContact, flankEnd, kAgreement);
+        EXPECT_NEAR(least.MdK, standardMdK(g, range.least), kAgreement);
+        EXPECT_NEAR(greatest.MdK, standardMdK(g, range.greatest), kAgreement);
+        EXPECT_TRUE(ballMeasurementWith(s(), gear, range.least * (1 - 1e-9)).belowForm);
+        EXPECT_TRUE(ballMeasurementWith(s(), gear, range.greatest * (1 + 1e-9)).aboveTipEnd);
+        if (s().beta != 0) continue;
+        // The pins laid into the generated contour touch its flanks there too.
+        const GearContour contour(s(), gear);
+        for (const auto& [DM, end] : {std::pair{range.least, flankStart}, std::pair{range.greatest, flankEnd}})
+            EXPECT_NEAR(2 * measure::measureBall(contour, 0, DM / 2, g.internal).rContact, end, kAgreement) << DM;
     }
 }
 

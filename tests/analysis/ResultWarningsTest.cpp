@@ -64,6 +64,31 @@ TEST(ResultWarnings, BallsOffTheActiveFlank) {
     }
 }
 
+// A ball that cannot sit on the two involutes of its space has no dimension, only its warning:
+// narrower than an external gear's space at the base circle, wider than the internal wheel's
+// there, or with its centre beyond the widest pressure angle measured.
+TEST(ResultWarnings, BallsThatFindNoPlaceOnTheFlanks) {
+    const TypedPair external(measure::Settings{});
+    const TypedPair internal(measure::Settings{{"z2", "-47"}});
+    ASSERT_TRUE(external.accepted && internal.accepted);
+    struct Case {
+        const GearPairState& s;
+        double DM;
+        bool belowForm;
+    };
+    const Case cases[] = {{external.state(), 3, true}, {external.state(), 3000, false}, {internal.state(), 9, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.DM);
+        const BallMeasurement balls = ballMeasurementWith(c.s, 2, c.DM);
+        EXPECT_FALSE(balls.placed);
+        EXPECT_TRUE(balls.warning());
+        EXPECT_TRUE(std::isnan(balls.MdK));
+        EXPECT_EQ(balls.belowForm, c.belowForm);
+        EXPECT_EQ(balls.aboveTipEnd, !c.belowForm);
+    }
+    EXPECT_TRUE(ballMeasurementWith(external.state(), 2, 3.5).placed) << "just wider than the space at the base circle";
+}
+
 TEST(PairRatios, OverlapAndTotalContactRatio) {
     const TypedPair helical({{"betaDeg", "15"}, {"facewidth", "40"}});
     ASSERT_TRUE(helical.accepted) << helical.err.str();

@@ -55,6 +55,22 @@ TEST_F(ResultsTableTest, PointedTipIsWarned) {
     EXPECT_EQ(warning.rfind("pinion: tip thinner than 0.2 mn = 0.8000 mm (pointed tooth)", 0), 0u) << warning;
 }
 
+// A ball off the active flank is measured and warned of; one too wide to sit between the internal
+// wheel's flanks is not measured at all.
+TEST_F(ResultsTableTest, BallsOffTheFlanksAreWarned) {
+    putInternalStartPair(s);
+    s.DM1 = 14;
+    s.DM2 = 12;
+    const std::vector<ResultRow> rows = resultRows(s);
+    const ResultRow& mdk = rowOf(rows, "MdK");
+    EXPECT_NE(mdk.pinion, "-");
+    EXPECT_EQ(mdk.wheel, "-");
+    EXPECT_EQ(mdk.warning, "pinion: balls touch outside the active flank; wheel: balls find no place on the flanks");
+    s.DM1 = 0;
+    s.DM2 = 8;
+    EXPECT_EQ(rowOf(resultRows(s), "MdK").warning, "");
+}
+
 TEST_F(ResultsTableTest, CopiedTextHasAHeaderAndFiveFieldsPerRow) {
     putStartPair(s);
     const std::vector<ResultRow> rows = resultRows(s);

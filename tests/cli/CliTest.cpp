@@ -124,6 +124,39 @@ TEST(GerolanCli, RefusedValueStopsWithItsMessage) {
     EXPECT_NE(r.err.find("  Error !: Pinion teeth number must be greater than 3.\n"), std::string::npos) << r.err;
 }
 
+// The last line names the value and the reason: the text of the complaint its entry raised, the
+// lines of the message box joined into one.
+TEST(GerolanCli, RefusedValueNamesItsReason) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* lastLine;
+    };
+    const Case cases[] = {
+        {{"--set", "z1=3"}, "gerolan-cli: refused: z1=3: Pinion teeth number must be greater than 3.\n"},
+        {{"--set", "betaDeg=abc"},
+         "gerolan-cli: refused: betaDeg=abc: Invalid input of the helix angle beta at reference cylinder. "
+         "It must be given in decimal form.\n"},
+        {{"--set", "jn=5"}, "gerolan-cli: refused: jn=5: Backlash must be smaller than normal module.\n"},
+        {{"--set", "protub1On=1", "--set", "prP01=100"},
+         "gerolan-cli: refused: prP01=100: Protuberance size of the tool for the pinion must be from 0 to 0.6840 "
+         "[mm] (maximum is valid for a sharp crest of the tool).\n"},
+        {{"--set", "k1=25"},
+         "gerolan-cli: refused: k1=25: The number of teeth spanned on the pinion must be 0 (chosen by the rule) or a "
+         "whole number from 1 to 24.\n"},
+        {{"--set", "pictureWidth=0"},
+         "gerolan-cli: refused: pictureWidth=0: The picture's width pictureWidth must be a whole number of pixels "
+         "from 1 to 16384.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const CliRun r = runCli(c.args);
+        EXPECT_EQ(r.status, 2);
+        const std::size_t lastLine = r.err.rfind('\n', r.err.size() - 2);
+        const std::string last = r.err.substr(lastLine == std::string::npos ? 0 : lastLine + 1);
+        EXPECT_EQ(last, c.lastLine) << r.err;
+    }
+}
+
 TEST(GerolanCli, InformationIsNotARefusal) {
     const CliRun r = runCli({"--set", "mn=lll", "--report"});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -287,6 +320,78 @@ TEST(GerolanCli, ReportHoldsTheInspectionDimensions) {
         EXPECT_TRUE(report[key].is_number()) << key;
     const CliRun refused = runCli({"--set", "k1=25"});
     EXPECT_EQ(refused.status, 2);
+}
+
+// A ball whose balls would touch off the active flank is refused with the range that touches it.
+TEST(GerolanCli, BallOffTheActiveFlankIsRefused) {
+    const std::string pinion = "The ball diameter of the pinion must be 0 (chosen by the rule) or from 4.641 to 13.064 "
+                               "mm, the balls that touch its active flank.\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::string lastLine;
+    };
+    const Case cases[] = {
+        {{"--set", "DM1=280", "--report"}, "gerolan-cli: refused: DM1=280: " + pinion},
+        {{"--set", "DM1=1e308", "--report"}, "gerolan-cli: refused: DM1=1e308: " + pinion},
+        {{"--set", "DM1=4.6", "--report"}, "gerolan-cli: refused: DM1=4.6: " + pinion},
+        {{"--set", "z2=-47", "--set", "DM2=12", "--report"},
+         "gerolan-cli: refused: DM2=12: The ball diameter of the wheel must be 0 (chosen by the rule) or from 2.594 to "
+         "8.348 mm, the balls that touch its active flank.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[c.args.size() - 2]);
+        const CliRun r = runCli(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        ASSERT_GE(r.err.size(), c.lastLine.size());
+        EXPECT_EQ(r.err.substr(r.err.size() - c.lastLine.size()), c.lastLine) << r.err;
+    }
+    // A design's ball goes through the same entry.
+    const ScratchFolder folder("design_ball");
+    const std::string design = folder.at("pair.json");
+    ASSERT_EQ(runCli({"--set", "DM1=8", "--save-design", design}).status, 0);
+    std::string text = fileContents(design);
+    text.replace(text.find("\"DM1\": 8"), 8, "\"DM1\": 280");
+    putFile(design, text);
+    const CliRun opened = runCli({"--load", design, "--report"});
+    EXPECT_EQ(opened.status, 2);
+    EXPECT_EQ(opened.err, "gerolan-cli: " + design + ": DM1=280: " + pinion);
+    for (const char* inside : {"DM1=4.641", "DM1=13.064", "DM1=8"}) {
+        const CliRun r = runCli({"--set", inside, "--report"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(nlohmann::json::parse(r.out)["MdKWarning1"], 0) << inside;
+    }
+}
+
+// A ball taken for one pair and kept while the pair changes: its dimension comes with its warning
+// and a message, null where the ball finds no place on the flanks; the run ends with status 3.
+TEST(GerolanCli, BallThatNoLongerFitsIsWarnedOf) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* key;
+        bool measured;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--set", "DM1=13", "--set", "mn=2", "--report"}, "1", true,
+         "The ball diameter DM1 = 13.000 mm no longer fits the pinion: from 2.321 to 6.532 mm touch its active flank; "
+         "MdK1 is measured with balls off the active flank."},
+        {{"--set", "z2=-47", "--set", "DM2=8", "--set", "mn=2", "--report"}, "2", false,
+         "The ball diameter DM2 = 8.000 mm no longer fits the wheel: from 1.297 to 4.174 mm touch its active flank; "
+         "MdK2 cannot be measured."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const CliRun r = runCli(c.args);
+        EXPECT_EQ(r.status, 3) << r.err;
+        const auto report = nlohmann::json::parse(r.out);
+        EXPECT_EQ(report[std::string("MdK") + c.key].is_number(), c.measured);
+        EXPECT_EQ(report[std::string("MdKWarning") + c.key], 1);
+        ASSERT_EQ(report["messages"].size(), 1u);
+        EXPECT_EQ(report["messages"][0][0], "  Warning !");
+        EXPECT_EQ(report["messages"][0][1], c.message);
+        EXPECT_NE(r.err.find(std::string("  Warning !: ") + c.message + "\n"), std::string::npos) << r.err;
+    }
 }
 
 // The report without the messages shown on the way.

@@ -326,8 +326,65 @@ TEST_F(AtomicFileTest, GivesUpWhenEveryTemporaryNameIsTaken) {
     EXPECT_EQ(fileContents(scratch.at("mesh.dat")), "old");
 }
 
+// How a child process ended, for a failure's message.
+std::string endOf(int status) {
+    if (WIFEXITED(status)) return "exited with status " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) return std::string("ended by ") + ::strsignal(WTERMSIG(status));
+    return "status " + std::to_string(status);
+}
+
+// The signal let through, and its default action where it was ignored: a parent such as nohup
+// may have ignored or blocked it, and the child inherits that. A handler is kept.
+void restoreDefault(int signal) {
+    struct sigaction current {};
+    ::sigaction(signal, nullptr, &current);
+    if (current.sa_handler == SIG_IGN) std::signal(signal, SIG_DFL);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, signal);
+    ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
+}
+
+bool handled(int signal) {
+    struct sigaction current {};
+    ::sigaction(signal, nullptr, &current);
+    return current.sa_handler != SIG_DFL && current.sa_handler != SIG_IGN;
+}
+
+constexpr int kLeftIgnored = 77;
+
+// The child: a save begun and the parent told ('w', or 'f' when the part could not be written),
+// then a wait that only a signal ends. A signal that the process began with ignored and that the
+// program's cleanup, set up earlier in this process, therefore leaves to its default action ends
+// the child with kLeftIgnored: that signal's cleanup cannot be seen here.
+[[noreturn]] void saveUntilSignalled(const std::string& path, const TemporaryChoice& choice, int signal, int ready,
+                                     int never) {
+    struct sigaction inherited {};
+    ::sigaction(signal, nullptr, &inherited);
+    restoreDefault(SIGALRM);
+    restoreDefault(signal);
+    ::alarm(20);  // a signal that does not end the child fails the test rather than hanging it
+    { const SignalWatch probe(-1, "probe"); }  // sets the cleanup up, as the save will, without a file
+    if (!choice.unnamed && inherited.sa_handler == SIG_IGN && !handled(signal)) ::_exit(kLeftIgnored);
+    AtomicFile file(path, choice);
+    const std::string part(1 << 20, 'x');
+    const bool written = file.write(part.data(), part.size());
+    if (::write(ready, written ? "w" : "f", 1) != 1) ::_exit(1);
+    char byte;
+    ::_exit(::read(never, &byte, 1) < 0 ? 2 : 0);
+}
+
+pid_t waitFor(pid_t child, int& status) {
+    pid_t ended;
+    do ended = ::waitpid(child, &status, 0);
+    while (ended < 0 && errno == EINTR);
+    return ended;
+}
+
 // A child process writes part of a file and waits; the signal that ends it leaves the folder
-// holding the old file alone (SIGKILL too, for the unnamed file the system removes itself).
+// holding the old file alone (SIGKILL too, for the unnamed file the system removes itself). The
+// parent holds only the read end of the child's report, so a child that ends without one fails
+// the case instead of leaving the parent waiting.
 TEST_F(AtomicFileTest, SignalThatEndsTheSaveLeavesNothingBehind) {
     struct Case {
         TemporaryChoice choice;
@@ -335,8 +392,8 @@ TEST_F(AtomicFileTest, SignalThatEndsTheSaveLeavesNothingBehind) {
     };
     const Case cases[] = {{kUnnamed, SIGTERM}, {kUnnamed, SIGINT}, {kUnnamed, SIGKILL},
                           {kNamed, SIGTERM},   {kNamed, SIGINT},   {kNamed, SIGHUP}};
-    constexpr int kSignalIgnored = 77;
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(kindName(c.choice)) + " " + ::strsignal(c.signal));
         putFile(scratch.at("mesh.dat"), "old");
         int ready[2], never[2];
         ASSERT_EQ(::pipe(ready), 0);
@@ -344,28 +401,28 @@ TEST_F(AtomicFileTest, SignalThatEndsTheSaveLeavesNothingBehind) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            ::alarm(20);  // a signal that does not end the child fails the test rather than hanging it
-            struct sigaction current {};
-            ::sigaction(c.signal, nullptr, &current);
-            if (current.sa_handler == SIG_IGN) ::_exit(kSignalIgnored);
-            AtomicFile file(scratch.at("mesh.dat"), c.choice);
-            const std::string part(1 << 20, 'x');
-            const bool written = file.write(part.data(), part.size());
-            if (::write(ready[1], written ? "w" : "f", 1) != 1) ::_exit(1);
-            char byte;
-            ::_exit(::read(never[0], &byte, 1) < 0 ? 2 : 0);
+            ::close(ready[0]);
+            ::close(never[1]);
+            saveUntilSignalled(scratch.at("mesh.dat"), c.choice, c.signal, ready[1], never[0]);
         }
+        ::close(ready[1]);
+        ::close(never[0]);
         char byte = 0;
-        EXPECT_EQ(::read(ready[0], &byte, 1), 1);
-        EXPECT_EQ(byte, 'w');
-        EXPECT_EQ(scratch.names().size(), c.choice.unnamed ? 1u : 2u);
-        ::kill(child, c.signal);
+        const bool reported = ::read(ready[0], &byte, 1) == 1;
+        if (reported) {
+            EXPECT_EQ(byte, 'w');
+            EXPECT_EQ(scratch.names().size(), c.choice.unnamed ? 1u : 2u);
+            ::kill(child, c.signal);
+        }
         int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        for (int fd : {ready[0], ready[1], never[0], never[1]}) ::close(fd);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == kSignalIgnored) continue;  // left to the program
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << status;
-        EXPECT_EQ(scratch.names(), std::vector<std::string>{"mesh.dat"}) << kindName(c.choice) << " " << c.signal;
+        const pid_t ended = waitFor(child, status);
+        ::close(ready[0]);
+        ::close(never[1]);
+        ASSERT_EQ(ended, child);
+        if (!reported && WIFEXITED(status) && WEXITSTATUS(status) == kLeftIgnored) continue;
+        ASSERT_TRUE(reported) << "the child " << endOf(status) << " before it wrote";
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << "the child " << endOf(status);
+        EXPECT_EQ(scratch.names(), std::vector<std::string>{"mesh.dat"});
         EXPECT_EQ(fileContents(scratch.at("mesh.dat")), "old");
     }
 }

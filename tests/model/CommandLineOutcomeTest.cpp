@@ -66,7 +66,8 @@ TEST(CommandLineOutcome, ManufacturingCriticalSumShownBeforeStillRefusesTheNextE
     const Outcome o = run("--set z2=-36 --set x0=1 --set omega=2");
     EXPECT_EQ(o.status, kExitRefused);
     EXPECT_TRUE(contains(o.err, "(manufacturing) x0+x2 is greater than critical")) << o.err;
-    EXPECT_TRUE(contains(o.err, "gerolan-cli: refused: omega=2\n")) << o.err;
+    EXPECT_TRUE(contains(o.err, "gerolan-cli: refused: omega=2: Sum of Addendum Modification Coefficients "
+                                "(manufacturing) x0+x2 is greater than critical")) << o.err;
 }
 
 TEST(CommandLineOutcome, CutterThatFailsItsCheckIsARefusalOfTheWindowsOk) {
