@@ -31,7 +31,7 @@ public:
 
     // Runs `work` on a worker thread and returns when it has ended, the window's events
     // handled meanwhile: for the first kProgressDelayMs all but the user's input, then with the
-    // progress window showing `label`, modal to the window. The saves of the work follow the
+    // progress window showing `label`, modal to every window. The saves of the work follow the
     // window's Cancel. While a work runs, another is refused with a message through `view`.
     // What the work throws is thrown here.
     Outcome run(View& view, const QString& label, const std::function<void()>& work);

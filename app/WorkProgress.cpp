@@ -1,6 +1,7 @@
 // The progress window of long work: what runs, a busy bar and Cancel.
 #include "app/WorkProgress.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -13,8 +14,8 @@ WorkProgress::WorkProgress(QWidget& window, const QString& label, std::function<
     : QDialog(&window), cancel_(std::move(cancel)), label_(new QLabel(label, this)),
       cancelButton_(new QPushButton("Cancel", this)) {
     setObjectName("workProgress");
-    setWindowTitle(window.window()->windowTitle());
-    setWindowModality(Qt::WindowModal);
+    setWindowTitle(QCoreApplication::applicationName());
+    setWindowModality(Qt::ApplicationModal);
     cancelButton_->setObjectName("cancelButton");
     auto* bar = new QProgressBar(this);
     bar->setRange(0, 0);  // the exports tell no share done: a busy bar

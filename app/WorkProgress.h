@@ -12,8 +12,8 @@ namespace gerolan {
 class WorkProgress final : public QDialog {
     Q_OBJECT
 public:
-    // Modal to `window`. `cancel` asks the work to stop and tells whether it will; Cancel, Esc
-    // and the window's close button all ask it.
+    // Over `window`, modal to every window of the program. `cancel` asks the work to stop and
+    // tells whether it will; Cancel, Esc and the close button all ask it.
     WorkProgress(QWidget& window, const QString& label, std::function<bool()> cancel);
 
     QPushButton* cancelButton() const { return cancelButton_; }

@@ -88,8 +88,8 @@ TEST_F(BackgroundWorkTest, TheWindowPaintsWhileTheWorkRuns) {
     window().paintBox()->removeEventFilter(&spy);
 }
 
-// Work that ends at once shows no progress window; work that goes on shows one, modal to the
-// window, whose Cancel stops the work's saves: no file, the older one untouched.
+// Work that ends at once shows no progress window; work that goes on shows one over the window,
+// modal to every window, whose Cancel stops the work's saves: no file, the older one untouched.
 TEST_F(BackgroundWorkTest, TheProgressWindowCancelsTheWork) {
     struct ProgressSpy final : QObject {
         bool eventFilter(QObject*, QEvent* event) override {
@@ -115,7 +115,7 @@ TEST_F(BackgroundWorkTest, TheProgressWindowCancelsTheWork) {
         if (!progress || !progress->isVisible()) return;
         clicksCancel.stop();
         labelShown = progress->label()->text();
-        modal = progress->windowModality() == Qt::WindowModal && progress->parentWidget() == &frame();
+        modal = progress->windowModality() == Qt::ApplicationModal && progress->parentWidget() == &frame();
         QTest::mouseClick(progress->cancelButton(), Qt::LeftButton);
         labelAfterCancel = progress->label()->text();
         cancelLeftEnabled = progress->cancelButton()->isEnabled();
