@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <sstream>
 
+#include "app/BackgroundWork.h"
 #include "cli/lib/CliSession.h"
 #include "core/View.h"
 #include "design/DesignFile.h"
@@ -71,10 +72,14 @@ void DesignMenu::openDesign() {
     if (!path.isEmpty()) openDesignAt(path);
 }
 
-// A design that is refused changes nothing; its reason is shown.
+// A design that is refused, or whose opening is cancelled, changes nothing; a refusal shows its reason.
 void DesignMenu::openDesignAt(const QString& path) {
     std::ostringstream messages;
-    const DesignOpening opening = openDesignFile(path.toStdString(), messages);
+    DesignOpening opening;
+    const std::string file = path.toStdString();
+    const auto open = [&] { opening = openDesignFile(file, messages); };
+    if (BackgroundWork::of(window_).run(*s_.view, workLabel("Opening", path), open) != BackgroundWork::Outcome::Done)
+        return;
     if (!opening.session) {
         s_.view->showMessage(kErrorCaption, path.toStdString() + ": " + opening.refusal);
         return;

@@ -2,12 +2,12 @@
 // diameter of an internal wheel.
 #include "app/ExportMenu.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMenu>
 #include <QWidget>
 
+#include "app/BackgroundWork.h"
 #include "cad/CadCommands.h"
 #include "cad/RimDiameter.h"
 #include "report/ui/PdfReport.h"
@@ -55,9 +55,9 @@ void ExportMenu::runExport(const QString& caption, const QString& filter,
     if (!settleEntry_()) return;
     const QString path = chooseFile(caption, filter);
     if (path.isEmpty()) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    run(s_, path.toStdString());
-    QApplication::restoreOverrideCursor();
+    const std::string target = path.toStdString();
+    BackgroundWork::of(window_).runOnCopy(s_, workLabel("Writing", path),
+                                          [run, &target](GearPairState& copy) { run(copy, target); });
 }
 
 void ExportMenu::enterRimDiameter() {

@@ -2,12 +2,12 @@
 // image of a chosen resolution or as an SVG drawing.
 #include "app/PictureExportMenu.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMenu>
 #include <QWidget>
 
+#include "app/BackgroundWork.h"
 #include "core/View.h"
 #include "view/PictureSettings.h"
 #include "view/ui/PictureExport.h"
@@ -75,13 +75,16 @@ void PictureExportMenu::exportPicture() {
         ratio = *chosen;
     }
     const QSize size = pictureSize_();
-    std::string problem = pictureSizeProblem(size.width() * ratio, size.height() * ratio);
-    if (problem.empty()) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        problem = savePicture(s_, withPictureExtension(choice.path, format).toStdString(), format, size, ratio);
-        QApplication::restoreOverrideCursor();
+    if (const std::string problem = pictureSizeProblem(size.width() * ratio, size.height() * ratio); !problem.empty()) {
+        s_.view->showMessage(kErrorCaption, problem);
+        return;
     }
-    if (!problem.empty()) s_.view->showMessage(kErrorCaption, problem);
+    const QString path = withPictureExtension(choice.path, format);
+    const std::string target = path.toStdString();
+    BackgroundWork::of(window_).runOnCopy(s_, workLabel("Writing", path), [&](GearPairState& copy) {
+        if (const std::string problem = savePicture(copy, target, format, size, ratio); !problem.empty())
+            copy.view->showMessage(kErrorCaption, problem);
+    });
 }
 
 } // namespace gerolan

@@ -11,6 +11,8 @@
 #include <random>
 #include <utility>
 
+#include "view/SaveCancellation.h"
+
 namespace gerolan {
 
 namespace {
@@ -199,6 +201,8 @@ bool AtomicFile::takeOwnerAndMode(const struct stat& replaced) {
 
 bool AtomicFile::write(const char* data, std::size_t size) {
     if (state_ != SaveState::Writing) return false;
+    if (const SaveCancellation* cancellation = savesCancellation(); cancellation && cancellation->cancelled())
+        return fail(ECANCELED);
     while (size > 0) {
         const ssize_t done = ::write(fd_, data, size);
         if (done < 0) {
@@ -217,8 +221,15 @@ bool AtomicFile::write(const char* data, std::size_t size) {
 }
 
 SaveState AtomicFile::commit() {
-    if (state_ == SaveState::Writing && flushAndName() && replaceTarget()) state_ = SaveState::Committed;
+    if (state_ == SaveState::Writing && flushAndName() && commitAllowed() && replaceTarget())
+        state_ = SaveState::Committed;
     return state_;
+}
+
+// A save of cancellable work replaces its target only when the work has not been cancelled.
+bool AtomicFile::commitAllowed() {
+    SaveCancellation* cancellation = savesCancellation();
+    return !cancellation || cancellation->allowCommit() || fail(ECANCELED);
 }
 
 // The data on the disk first; an unnamed file gets its temporary name only now (linkat will not

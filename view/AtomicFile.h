@@ -50,7 +50,8 @@ enum class SaveState {
 // them; a new file gets 0666 less the umask. A target that exists and is not a regular file is
 // refused before anything is created, and again at the commit. An AtomicFile that ends before a
 // successful commit, or whose write fails, removes its temporary file and leaves the target as
-// it was.
+// it was. A save made within cancellable work (CancellableSaves) fails with ECANCELED at its next
+// write or at its commit once the work is cancelled, and then leaves the target as it was too.
 class AtomicFile final : public ByteSink {
 public:
     explicit AtomicFile(const std::string& path, const TemporaryChoice& choice = {});
@@ -75,6 +76,7 @@ private:
     bool createUnderFreeName(const std::function<int(const char* name)>& create);
     bool takeOwnerAndMode(const struct stat& replaced);
     bool flushAndName();
+    bool commitAllowed();
     bool replaceTarget();
     bool fail(int error);
     bool refuse();

@@ -20,10 +20,12 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/ScratchFolder.h"
 #include "view/AtomicFile.h"
+#include "view/SaveCancellation.h"
 #include "view/SignalCleanup.h"
 
 namespace gerolan {
@@ -440,6 +442,68 @@ TEST_F(AtomicFileTest, SaveGoesOnWhenEveryWatchIsTaken) {
     watches.pop_back();
     EXPECT_TRUE(SignalWatch(-1, "one more").watching());
     EXPECT_FALSE(SignalWatch(-1, std::string(kLongestWatchedName + 1, 'n')).watching());
+}
+
+// A cancel taken while the work writes stops its save at the next write; one taken after the
+// last write stops the commit. Either way neither a new file nor a temporary one is left, and
+// the older file stays. A cancel that comes after the commit has begun is refused.
+TEST_F(AtomicFileTest, CancelledWorkLeavesNoFileAndTheOlderOneUntouched) {
+    enum class CancelAt { BeforeFirstWrite, BetweenWrites, BeforeCommit };
+    for (const TemporaryChoice& choice : {kUnnamed, kNamed})
+        for (const CancelAt at : {CancelAt::BeforeFirstWrite, CancelAt::BetweenWrites, CancelAt::BeforeCommit})
+            for (const bool older : {false, true}) {
+                const std::string target = scratch.at("pair.step");
+                if (older) putFile(target, "old");
+                SaveCancellation cancellation;
+                const CancellableSaves saves(cancellation);
+                AtomicFile file(target, choice);
+                if (at == CancelAt::BeforeFirstWrite) {
+                    EXPECT_TRUE(cancellation.cancel());
+                }
+                file.write("new", 3);
+                if (at == CancelAt::BetweenWrites) {
+                    EXPECT_TRUE(cancellation.cancel());
+                }
+                file.write("er", 2);
+                if (at == CancelAt::BeforeCommit) {
+                    EXPECT_TRUE(cancellation.cancel());
+                }
+                EXPECT_EQ(file.commit(), SaveState::Failed);
+                EXPECT_EQ(file.error(), ECANCELED);
+                const std::vector<std::string> left = older ? std::vector<std::string>{"pair.step"}
+                                                            : std::vector<std::string>{};
+                EXPECT_EQ(scratch.names(), left) << kindName(choice) << " " << static_cast<int>(at);
+                if (older) {
+                    EXPECT_EQ(fileContents(target), "old");
+                }
+                ::unlink(target.c_str());
+            }
+
+    SaveCancellation late;
+    {
+        const CancellableSaves saves(late);
+        AtomicFile file(scratch.at("pair.step"));
+        EXPECT_TRUE(file.write("new", 3));
+        EXPECT_EQ(file.commit(), SaveState::Committed);
+    }
+    EXPECT_FALSE(late.cancel()) << "the file has taken its place";
+    EXPECT_FALSE(late.cancelled());
+    EXPECT_EQ(fileContents(scratch.at("pair.step")), "new");
+}
+
+// The cancel belongs to the thread of the work: a save on another thread, or after the work,
+// does not follow it.
+TEST_F(AtomicFileTest, CancelHoldsOnlyForTheSavesOfItsWork) {
+    SaveCancellation cancellation;
+    ASSERT_TRUE(cancellation.cancel());
+    {
+        const CancellableSaves saves(cancellation);
+        std::thread other([this] { EXPECT_EQ(saveWholeText(scratch.at("other.dxf"), "x", "drawing"), ""); });
+        other.join();
+        EXPECT_EQ(saveWholeText(scratch.at("work.dxf"), "x", "drawing"), std::strerror(ECANCELED));
+    }
+    EXPECT_EQ(saveWholeText(scratch.at("after.dxf"), "x", "drawing"), "");
+    EXPECT_EQ(scratch.names(), (std::vector<std::string>{"after.dxf", "other.dxf"}));
 }
 
 } // namespace
