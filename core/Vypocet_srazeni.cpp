@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "core/Global.h"
 #include "core/WeakeningShare.h"
@@ -61,7 +62,7 @@ void chamferStart(GearPairState& s, int gear) {
     }
     const double alphaK = guardedArccos(s, g.dbK / g.db);
     const double c = inv(s, alphaK) + ((chamferBase - workingBase) / 2) / (g.db / 2);
-    const double d = involuteIntersection(s, g.dbK, g.db, c);
+    const double d = involuteIntersection(s, g.dbK, g.db, c, IntersectionSearch::Plain);
     if (d >= g.da) {
         g.dTipEnd = g.da;
         g.chamferVoid = 1;
@@ -89,20 +90,131 @@ double chamferThickness(GearPairState& s, int gear, double d) {
                 (guardedTan(s, alphaY) - alphaY));
 }
 
-// Returns infinity (no meeting point, so no chamfer below the tip) when the inverse involute
-// finds no angle or the iteration does not settle within its bound.
-double involuteIntersection(GearPairState& s, double dbK, double db, double c) {
+namespace {
+
+// The inverse involute's angle made exact to the last bits by Newton's method (inv' = tan²), from
+// an angle near it: the inverse involute settles only to 1e-11, and a slowly contracting
+// iteration would magnify that. None where Newton's method does not settle from there.
+std::optional<double> exactInverseInvolute(double near, double target) {
+    constexpr int kMostSteps = 8;
+    long double a = near;
+    for (int step = 0; step < kMostSteps; ++step) {
+        const long double t = std::tan(a);
+        if (!(t > 0)) return std::nullopt;
+        const long double correction = (t - a - static_cast<long double>(target)) / (t * t);
+        a -= correction;
+        if (std::fabs(correction) < 1e-18L) return static_cast<double>(a);
+    }
+    return std::nullopt;
+}
+
+// One step of the fixed-point iteration: the radius at which the involute of base dbK reaches the
+// angle that the involute of base db, turned by c, has at the radius r. False where the inverse
+// involute finds no angle.
+bool intersectionStep(GearPairState& s, double dbK, double db, double c, double r, double& next) {
     double alpha = 0;
-    if (!invInv(s, c, alpha)) return kNoMeeting;
-    double r = (dbK / 2) / std::cos(alpha);
-    for (int step = 0; step < kMaxIntersectionSteps; ++step) {
-        const double beta = guardedArccos(s, (db / 2) / r);
-        if (!invInv(s, c + guardedTan(s, beta) - beta, alpha)) return kNoMeeting;
-        const double next = (dbK / 2) / std::cos(alpha);
-        if (std::fabs(r - next) < kIntersectionTolerance) return 2 * next;
+    const double beta = guardedArccos(s, (db / 2) / r);
+    if (!invInv(s, c + guardedTan(s, beta) - beta, alpha)) return false;
+    next = (dbK / 2) / std::cos(alpha);
+    return true;
+}
+
+// The same step with the angle exact, for the extrapolated search: Newton's method from the angle
+// of the step before (`alpha`, updated), else from the inverse involute's.
+bool exactIntersectionStep(GearPairState& s, double dbK, double db, double c, double r, double& alpha, double& next) {
+    const double beta = guardedArccos(s, (db / 2) / r);
+    const double target = c + guardedTan(s, beta) - beta;
+    std::optional<double> exact = alpha > 0 ? exactInverseInvolute(alpha, target) : std::nullopt;
+    if (!exact) {
+        if (!invInv(s, target, alpha)) return false;
+        exact = exactInverseInvolute(alpha, target);
+    }
+    if (exact) alpha = *exact;
+    next = (dbK / 2) / std::cos(alpha);
+    return true;
+}
+
+// A contraction of the plain iteration beyond which it is extrapolated: ordinary tools contract
+// faster, and their meeting points are found exactly as the plain iteration finds them.
+constexpr double kSlowContraction = 0.7;
+// Accelerated steps at most; each one costs two plain steps.
+constexpr int kMaxAcceleratedSteps = 100;
+
+double acceleratedIntersection(GearPairState& s, double dbK, double db, double c, double r, int taken);
+
+// The plain iteration from r on, after `taken` steps, as far as the step bound; `slowTaken`:
+// where it contracts slowly, it goes on extrapolated.
+double plainIntersection(GearPairState& s, double dbK, double db, double c, double r, int taken, bool slowTaken) {
+    double previousStep = 0;
+    for (int step = taken; step < kMaxIntersectionSteps; ++step) {
+        double next = 0;
+        if (!intersectionStep(s, dbK, db, c, r, next)) return kNoMeeting;
+        const double stepSize = std::fabs(r - next);
+        if (stepSize < kIntersectionTolerance) return 2 * next;
+        if (slowTaken && previousStep > 0 && stepSize > kSlowContraction * previousStep)
+            return acceleratedIntersection(s, dbK, db, c, next, step + 1);
+        previousStep = stepSize;
         r = next;
     }
     return kNoMeeting;
+}
+
+// Where the differences of the iterates are down to their rounding, the iteration has settled.
+double roundingFloor(double r) { return std::max(1e-12, 64 * (std::nextafter(r, kNoMeeting) - r)); }
+
+// Aitken's extrapolation of a slowly contracting iteration (Steffensen's method): from r, F(r) and
+// F(F(r)) the fixed point of a map that contracts by a factor k. It settles on the point that the
+// plain iteration tends to. The plain iteration, though, shrinks its step from its size at the
+// start of the extrapolation by k per step, k growing from its value there to its value at the
+// point (the mean of 1 / ln k of the two is taken): where it would need more steps than its bound
+// to come as far (an edge nearly along the flank), the outcome is the plain iteration's: no
+// meeting point.
+double acceleratedIntersection(GearPairState& s, double dbK, double db, double c, double r, int taken) {
+    double firstStep = 0, firstContraction = 0, contraction = 0, alpha = 0;
+    // The steps the plain iteration would have taken for its step to shrink to `step`.
+    const auto plainStepsTo = [&](double step) {
+        if (contraction == 0) return static_cast<double>(taken);
+        const double meanSteps = (1 / std::log(std::fabs(firstContraction)) + 1 / std::log(std::fabs(contraction))) / 2;
+        return taken + std::log(step / firstStep) * meanSteps;
+    };
+    const auto settledAt = [&](double point) {
+        return plainStepsTo(kIntersectionTolerance) > kMaxIntersectionSteps ? kNoMeeting : 2 * point;
+    };
+    // The plain iteration goes on from `point`, where its step is `step`, with the steps it has left.
+    const auto plainFrom = [&](double point, double step) {
+        const double stepsTaken = plainStepsTo(step);
+        if (stepsTaken > kMaxIntersectionSteps) return kNoMeeting;
+        return plainIntersection(s, dbK, db, c, point, static_cast<int>(stepsTaken), false);
+    };
+    for (int step = 0; step < kMaxAcceleratedSteps; ++step) {
+        double once = 0, twice = 0;
+        if (!exactIntersectionStep(s, dbK, db, c, r, alpha, once)) return kNoMeeting;
+        if (firstStep == 0) firstStep = std::fabs(once - r);
+        if (std::fabs(r - once) < kIntersectionTolerance) return settledAt(once);
+        if (!exactIntersectionStep(s, dbK, db, c, once, alpha, twice)) return kNoMeeting;
+        const double k = (twice - once) / (once - r);
+        if (!(std::fabs(k) < 1)) {
+            if (std::fabs(once - r) < roundingFloor(r)) return settledAt(twice);
+            return plainFrom(twice, std::fabs(once - r));
+        }
+        if (firstContraction == 0) firstContraction = k;
+        contraction = k;
+        const double extrapolated = twice + (twice - once) * k / (1 - k);
+        if (!std::isfinite(extrapolated) || extrapolated <= std::max(dbK, db) / 2) return plainFrom(twice, std::fabs(twice - once));
+        r = extrapolated;
+    }
+    return plainFrom(r, kIntersectionTolerance);
+}
+
+} // namespace
+
+// Returns infinity (no meeting point, so no chamfer below the tip) when the inverse involute
+// finds no angle or the iteration does not settle within its bound.
+double involuteIntersection(GearPairState& s, double dbK, double db, double c, IntersectionSearch search) {
+    double alpha = 0;
+    if (!invInv(s, c, alpha)) return kNoMeeting;
+    return plainIntersection(s, dbK, db, c, (dbK / 2) / std::cos(alpha), 0,
+                             search == IntersectionSearch::ExtrapolatedWhereSlow);
 }
 
 } // namespace gerolan

@@ -163,7 +163,8 @@ void crossingAnalysis(GearPairState& s, int gear) {
     }
     bool crossingAboveStart = false;
     if (B > A) {
-        const double dX = involuteIntersection(s, g.db, g.dbPr, inv(s, l) + (B - A) / g.dbPr);
+        const double dX = involuteIntersection(s, g.db, g.dbPr, inv(s, l) + (B - A) / g.dbPr,
+                                                 IntersectionSearch::ExtrapolatedWhereSlow);
         // No meeting point found: treated as no crossing.
         if (std::isfinite(dX)) g.dXPr = dX;
         crossingAboveStart = std::isfinite(dX) && dX > g.dPrStart;

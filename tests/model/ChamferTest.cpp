@@ -137,8 +137,63 @@ TEST_F(TipChamfer, ChamferEdgeAlongTheFlankHasNoMeetingPoint) {
     EXPECT_EQ(view.messages[0].second, "Impossible gearing parameters");
 }
 
+// The meeting point of two involutes as the plain fixed-point iteration finds it, without its
+// step bound: the written form, the oracle of the accelerated search.
+double plainMeetingPoint(GearPairState& s, double dbK, double db, double c) {
+    double alpha = 0;
+    if (!invInv(s, c, alpha)) return std::numeric_limits<double>::infinity();
+    double r = (dbK / 2) / std::cos(alpha);
+    for (int step = 0; step < 10'000'000; ++step) {
+        const double beta = guardedArccos(s, (db / 2) / r);
+        if (!invInv(s, c + guardedTan(s, beta) - beta, alpha)) return std::numeric_limits<double>::infinity();
+        const double next = (dbK / 2) / std::cos(alpha);
+        if (std::fabs(r - next) < 1e-13) return 2 * next;
+        r = next;
+    }
+    return std::numeric_limits<double>::infinity();
+}
+
+double involuteAt(double db, double d) {
+    const double alpha = std::acos(db / d);
+    return std::tan(alpha) - alpha;
+}
+
+// Two involutes that meet at a known diameter: fast (a chamfer edge), slow (a protuberance
+// involute beside the working one) and slower still. The plain search is the written iteration
+// itself. The extrapolated one gives the plain iteration's very point where that settles within a
+// few dozen steps; elsewhere a point within 1e-9 mm of the true meeting point and nearer to it.
+TEST_F(TipChamfer, MeetingPointOfTwoInvolutesIsThePlainIterations) {
+    struct Case {
+        double dbK, db, d;
+        bool fast;
+    };
+    const Case cases[] = {
+        {70.71067811865476, 93.96926207859084, 104, true},
+        {93.969262078590845, 94.55912338616757, 97, false},
+        {93.969262078590845, 94.55912338616757, 104, false},
+        {93.969262078590845, 94.1, 96, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.d);
+        const double offset = involuteAt(c.dbK, c.d) - involuteAt(c.db, c.d);
+        const double plain = plainMeetingPoint(s, c.dbK, c.db, offset);
+        const double found = involuteIntersection(s, c.dbK, c.db, offset, IntersectionSearch::ExtrapolatedWhereSlow);
+        EXPECT_EQ(involuteIntersection(s, c.dbK, c.db, offset, IntersectionSearch::Plain), plain);
+        if (c.fast) {
+            EXPECT_EQ(found, plain);
+        } else {
+            // The plain iteration settles on its inverse involute's tolerance of 1e-11, which a
+            // slow contraction magnifies by a thousand: the extrapolation is the nearer.
+            EXPECT_NEAR(found, plain, 1e-8);
+            EXPECT_LT(std::fabs(found - c.d), std::fabs(plain - c.d) + 1e-12);
+        }
+        EXPECT_NEAR(found, c.d, 1e-9);
+    }
+    EXPECT_TRUE(view.messages.empty());
+}
+
 TEST_F(TipChamfer, InverseInvoluteWithoutAnAngleGivesNoMeetingPoint) {
-    const double d = involuteIntersection(s, s.dbK1, s.db1, -0.5);
+    const double d = involuteIntersection(s, s.dbK1, s.db1, -0.5, IntersectionSearch::Plain);
     EXPECT_EQ(d, std::numeric_limits<double>::infinity());
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0].second, "Impossible gearing parameters");
