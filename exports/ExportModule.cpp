@@ -23,11 +23,18 @@ ExportModule tableOf(void* module, const std::string& path) {
     return {table, {}};
 }
 
+// The program as /proc/self/exe names it, every symbolic link resolved: the module is the one
+// built beside the program itself, not beside a link to it.
+std::string modulePathFor(const std::filesystem::path& program) {
+    return (program.parent_path() / GEROLAN_EXPORTS_MODULE_BESIDE_PROGRAM).lexically_normal();
+}
+
 ExportModule load() {
     std::error_code unreadable;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", unreadable);
-    if (unreadable) return notLoaded("beside the program", "the program's own path is unknown (" + unreadable.message() + ")");
-    const std::string path = exportModulePath(program);
+    if (unreadable)
+        return notLoaded("beside the program", "the program's own path is unknown (" + unreadable.message() + ")");
+    const std::string path = modulePathFor(program);
     // A path with a slash is opened as it is: no search of the library path for the module itself.
     void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr) return notLoaded(path, ::dlerror());
@@ -41,10 +48,6 @@ ExportModule load() {
 const ExportModule& exportModule() {
     static const ExportModule loaded = load();
     return loaded;
-}
-
-std::string exportModulePath(const std::string& program) {
-    return (std::filesystem::path(program).parent_path() / GEROLAN_EXPORTS_MODULE_BESIDE_PROGRAM).lexically_normal();
 }
 
 } // namespace gerolan

@@ -15,11 +15,9 @@ struct ExportModule {
     std::string problem;
 };
 
-// The module, loaded on the first call from where the running program lies (never from the
-// current folder or a path from the environment); every later call, from any thread, gets the same.
+// The module, loaded on the first call from exports/ beside the running program's folder, a path
+// fixed when both were built (never from the current folder or a path from the environment);
+// every later call, from any thread, gets the same.
 const ExportModule& exportModule();
-
-// Where the module lies for a program at `program`: at a path fixed when both were built.
-std::string exportModulePath(const std::string& program);
 
 } // namespace gerolan

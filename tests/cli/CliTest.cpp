@@ -492,7 +492,7 @@ TEST(GerolanCli, TheExportsModuleIsOpenedOnlyForTheExportsThatNeedIt) {
     const std::vector<std::string> heavy{"libgerolan_exports", "libTKernel", "libQt6Core", "libQt6Gui", "libQt6Svg"};
     const std::vector<std::vector<std::string>> light{
         {"--report"}, {"--help"}, {"--data", folder.at("pair.dat")}, {"--save-design", folder.at("pair.json")},
-        {"--dxf", folder.at("pair.dxf")}};
+        {"--dxf", folder.at("pair.dxf")}, {"--set", "mapNodes=3", "--design-map", folder.at("map.json")}};
     for (const auto& args : light) {
         const std::string opened = librariesOpenedBy(args);
         ASSERT_NE(opened.find("libstdc++"), std::string::npos) << "LD_DEBUG lists what is opened";
