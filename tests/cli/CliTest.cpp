@@ -390,6 +390,67 @@ TEST(GerolanCli, PdfReportAfterTheSettings) {
 
 namespace {
 
+// The libraries that the dynamic loader opened for a run, as LD_DEBUG=files lists them.
+std::string librariesOpenedBy(const std::vector<std::string>& args) {
+    Launch traced;
+    traced.addedEnvironment = {"LD_DEBUG=files"};
+    return runCli(args, {}, traced).err;
+}
+
+} // namespace
+
+// OpenCASCADE, Qt and the module that holds them are opened only for the STEP file, the PDF and the picture.
+TEST(GerolanCli, TheExportsModuleIsOpenedOnlyForTheExportsThatNeedIt) {
+    const ScratchFolder folder("module-opened");
+    const std::vector<std::string> heavy{"libgerolan_exports", "libTKernel", "libQt6Core", "libQt6Gui", "libQt6Svg"};
+    const std::vector<std::vector<std::string>> light{
+        {"--report"}, {"--help"}, {"--data", folder.at("pair.dat")}, {"--save-design", folder.at("pair.json")},
+        {"--dxf", folder.at("pair.dxf")}, {"--set", "mapNodes=3", "--design-map", folder.at("map.json")}};
+    for (const auto& args : light) {
+        const std::string opened = librariesOpenedBy(args);
+        ASSERT_NE(opened.find("libstdc++"), std::string::npos) << "LD_DEBUG lists what is opened";
+        for (const std::string& library : heavy) EXPECT_EQ(opened.find(library), std::string::npos) << args[0] << ": " << library;
+    }
+    const std::vector<std::vector<std::string>> exports{
+        {"--step", folder.at("pair.step")}, {"--pdf", folder.at("pair.pdf")}, {"--picture", folder.at("pair.svg")}};
+    for (const auto& args : exports)
+        EXPECT_NE(librariesOpenedBy(args).find("libgerolan_exports"), std::string::npos) << args[0];
+}
+
+// A copy of the program is looked for at exports/ beside its folder, never in the current
+// folder or the library path; without it the exports fail with the reason, the rest still runs.
+TEST(GerolanCli, ExportsWithoutTheirModuleSayWhy) {
+    const ScratchFolder folder("module-missing");
+    namespace fs = std::filesystem;
+    fs::create_directory(folder.at("bin"));
+    fs::copy_file(GEROLAN_CLI_PATH, folder.at("bin/gerolan-cli"));
+    const std::string moduleName = fs::path(GEROLAN_EXPORTS_MODULE_PATH).filename();
+    fs::copy_file(GEROLAN_EXPORTS_MODULE_PATH, folder.at("bin/" + moduleName));
+    const Launch elsewhere{folder.at("bin/gerolan-cli"), {"LD_LIBRARY_PATH=" + folder.at("bin")}, folder.at("bin")};
+    const std::string expected = "  Error !: The exports module " + folder.at("exports/" + moduleName) +
+                                 " could not be loaded: ";
+    const std::vector<std::string> files{"pair.step", "pair.pdf", "pair.png"};
+    for (const std::string& file : files) {
+        const std::string option = file == "pair.step" ? "--step" : file == "pair.pdf" ? "--pdf" : "--picture";
+        const CliRun r = runCli({option, folder.at(file)}, {}, elsewhere);
+        EXPECT_EQ(r.status, 1) << option;
+        EXPECT_EQ(r.err.rfind(expected, 0), 0u) << r.err;
+        EXPECT_NE(r.err.find("; the file has not been written.\n"), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(folder.at(file))) << file;
+    }
+    const CliRun report = runCli({"--report", "--dxf", folder.at("pair.dxf")}, {}, elsewhere);
+    EXPECT_EQ(report.status, 0) << report.err;
+    EXPECT_TRUE(nlohmann::json::accept(report.out));
+
+    fs::create_directory(folder.at("exports"));
+    fs::copy_file(GEROLAN_EXPORTS_MODULE_PATH, folder.at("exports/" + moduleName));
+    const CliRun found = runCli({"--step", folder.at("pair.step")}, {}, elsewhere);
+    EXPECT_EQ(found.status, 0) << found.err;
+    EXPECT_EQ(fileContents(folder.at("pair.step")).rfind("ISO-10303-21;", 0), 0u);
+}
+
+namespace {
+
 // The width and height of a PNG file from its header (IHDR follows the 8-byte signature).
 std::pair<std::uint32_t, std::uint32_t> pngSize(const std::string& bytes) {
     if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || bytes.compare(12, 4, "IHDR") != 0)
@@ -473,65 +534,4 @@ TEST(GerolanCli, TheStyleIsReportedButNotPartOfTheDesign) {
     const CliRun loaded = runCli({"--load", folder.at("pair.json"), "--report"});
     ASSERT_EQ(loaded.status, 0) << loaded.err;
     EXPECT_EQ(nlohmann::json::parse(loaded.out)["viewStyle"].get<std::string>(), "classic");
-}
-
-namespace {
-
-// The libraries that the dynamic loader opened for a run, as LD_DEBUG=files lists them.
-std::string librariesOpenedBy(const std::vector<std::string>& args) {
-    Launch traced;
-    traced.addedEnvironment = {"LD_DEBUG=files"};
-    return runCli(args, {}, traced).err;
-}
-
-} // namespace
-
-// OpenCASCADE, Qt and the module that holds them are opened only for the STEP file, the PDF and the picture.
-TEST(GerolanCli, TheExportsModuleIsOpenedOnlyForTheExportsThatNeedIt) {
-    const ScratchFolder folder("module-opened");
-    const std::vector<std::string> heavy{"libgerolan_exports", "libTKernel", "libQt6Core", "libQt6Gui", "libQt6Svg"};
-    const std::vector<std::vector<std::string>> light{
-        {"--report"}, {"--help"}, {"--data", folder.at("pair.dat")}, {"--save-design", folder.at("pair.json")},
-        {"--dxf", folder.at("pair.dxf")}, {"--set", "mapNodes=3", "--design-map", folder.at("map.json")}};
-    for (const auto& args : light) {
-        const std::string opened = librariesOpenedBy(args);
-        ASSERT_NE(opened.find("libstdc++"), std::string::npos) << "LD_DEBUG lists what is opened";
-        for (const std::string& library : heavy) EXPECT_EQ(opened.find(library), std::string::npos) << args[0] << ": " << library;
-    }
-    const std::vector<std::vector<std::string>> exports{
-        {"--step", folder.at("pair.step")}, {"--pdf", folder.at("pair.pdf")}, {"--picture", folder.at("pair.svg")}};
-    for (const auto& args : exports)
-        EXPECT_NE(librariesOpenedBy(args).find("libgerolan_exports"), std::string::npos) << args[0];
-}
-
-// A copy of the program is looked for at exports/ beside its folder, never in the current
-// folder or the library path; without it the exports fail with the reason, the rest still runs.
-TEST(GerolanCli, ExportsWithoutTheirModuleSayWhy) {
-    const ScratchFolder folder("module-missing");
-    namespace fs = std::filesystem;
-    fs::create_directory(folder.at("bin"));
-    fs::copy_file(GEROLAN_CLI_PATH, folder.at("bin/gerolan-cli"));
-    const std::string moduleName = fs::path(GEROLAN_EXPORTS_MODULE_PATH).filename();
-    fs::copy_file(GEROLAN_EXPORTS_MODULE_PATH, folder.at("bin/" + moduleName));
-    const Launch elsewhere{folder.at("bin/gerolan-cli"), {"LD_LIBRARY_PATH=" + folder.at("bin")}, folder.at("bin")};
-    const std::string expected = "  Error !: The exports module " + folder.at("exports/" + moduleName) +
-                                 " could not be loaded: ";
-    const std::vector<std::string> files{"pair.step", "pair.pdf", "pair.png"};
-    for (const std::string& file : files) {
-        const std::string option = file == "pair.step" ? "--step" : file == "pair.pdf" ? "--pdf" : "--picture";
-        const CliRun r = runCli({option, folder.at(file)}, {}, elsewhere);
-        EXPECT_EQ(r.status, 1) << option;
-        EXPECT_EQ(r.err.rfind(expected, 0), 0u) << r.err;
-        EXPECT_NE(r.err.find("; the file has not been written.\n"), std::string::npos) << r.err;
-        EXPECT_FALSE(fs::exists(folder.at(file))) << file;
-    }
-    const CliRun report = runCli({"--report", "--dxf", folder.at("pair.dxf")}, {}, elsewhere);
-    EXPECT_EQ(report.status, 0) << report.err;
-    EXPECT_TRUE(nlohmann::json::accept(report.out));
-
-    fs::create_directory(folder.at("exports"));
-    fs::copy_file(GEROLAN_EXPORTS_MODULE_PATH, folder.at("exports/" + moduleName));
-    const CliRun found = runCli({"--step", folder.at("pair.step")}, {}, elsewhere);
-    EXPECT_EQ(found.status, 0) << found.err;
-    EXPECT_EQ(fileContents(folder.at("pair.step")).rfind("ISO-10303-21;", 0), 0u);
 }
