@@ -12,9 +12,9 @@
 #include "cli/lib/SettingValue.h"
 #include "design/DesignOpen.h"
 #include "design/DesignStorage.h"
-#include "report/ui/PdfReport.h"
+#include "report/PdfReportFile.h"
+#include "view/PictureFile.h"
 #include "view/PictureSettings.h"
-#include "view/ui/PictureExport.h"
 
 namespace gerolan {
 
@@ -84,7 +84,7 @@ std::optional<Arguments> parseArguments(const std::vector<std::string_view>& arg
                 return std::nullopt;
             }
             *file = std::string(args[++i]);
-            if (file == &parsed.pictureFile && !pictureFormatOf(QString::fromStdString(**file))) {
+            if (file == &parsed.pictureFile && !pictureFormatOfName(**file)) {
                 problem = "--picture needs FILE.png or FILE.svg, got \"" + **file + "\"";
                 return std::nullopt;
             }
@@ -211,7 +211,7 @@ bool pictureSizeAccepted(const GearPairState& s, std::ostream& err) {
 
 // The mesh picture; false, with its reason as an error message, when it was not written.
 bool writePicture(const GearPairState& s, const std::string& path, std::ostream& err) {
-    const std::string reason = savePictureOfSettings(s, path, *pictureFormatOf(QString::fromStdString(path)));
+    const std::string reason = savePictureOfSettings(s, path, *pictureFormatOfName(path));
     if (reason.empty()) return true;
     err << kErrorCaption << ": " << reason << '\n';
     return false;

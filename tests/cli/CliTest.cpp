@@ -38,23 +38,39 @@ std::string temporaryPath(const char* stem) {
     return path;
 }
 
+// Where and how a run starts: the program (the built one, or a copy elsewhere), the variables
+// added to the environment, the current folder.
+struct Launch {
+    std::string program = GEROLAN_CLI_PATH;
+    std::vector<std::string> addedEnvironment;
+    std::string folder;
+};
+
+std::vector<char*> pointersTo(std::vector<std::string>& words) {
+    std::vector<char*> pointers;
+    for (std::string& word : words) pointers.push_back(word.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 // The program with these arguments, its stdout and stderr captured in files (stdout into
 // `stdoutPath` instead when one is given; it is then left as it is).
-CliRun runCli(const std::vector<std::string>& args, const std::string& stdoutPath = {}) {
+CliRun runCli(const std::vector<std::string>& args, const std::string& stdoutPath = {}, const Launch& launch = {}) {
     const std::string outPath = stdoutPath.empty() ? temporaryPath("out") : stdoutPath;
     const std::string errPath = temporaryPath("err");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_TRUNC, 0);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_TRUNC, 0);
-    std::vector<std::string> words{GEROLAN_CLI_PATH};
+    if (!launch.folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, launch.folder.c_str());
+    std::vector<std::string> words{launch.program};
     words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
+    std::vector<std::string> environment = launch.addedEnvironment;
+    for (char** variable = environ; *variable != nullptr; ++variable) environment.emplace_back(*variable);
+    std::vector<char*> argv = pointersTo(words), envp = pointersTo(environment);
     CliRun result;
     pid_t pid = 0;
-    if (posix_spawn(&pid, GEROLAN_CLI_PATH, &actions, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawn(&pid, launch.program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
         int status = 0;
         if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) result.status = WEXITSTATUS(status);
     }
@@ -475,6 +491,67 @@ TEST(GerolanCli, PdfReportAfterTheSettings) {
     const CliRun failed = runCli({"--pdf", folder.at("none/pair.pdf")});
     EXPECT_EQ(failed.status, 1);
     EXPECT_NE(failed.err.find("  Error !: No such file or directory"), std::string::npos) << failed.err;
+}
+
+namespace {
+
+// The libraries that the dynamic loader opened for a run, as LD_DEBUG=files lists them.
+std::string librariesOpenedBy(const std::vector<std::string>& args) {
+    Launch traced;
+    traced.addedEnvironment = {"LD_DEBUG=files"};
+    return runCli(args, {}, traced).err;
+}
+
+} // namespace
+
+// OpenCASCADE, Qt and the module that holds them are opened only for the STEP file, the PDF and the picture.
+TEST(GerolanCli, TheExportsModuleIsOpenedOnlyForTheExportsThatNeedIt) {
+    const ScratchFolder folder("module-opened");
+    const std::vector<std::string> heavy{"libgerolan_exports", "libTKernel", "libQt6Core", "libQt6Gui", "libQt6Svg"};
+    const std::vector<std::vector<std::string>> light{
+        {"--report"}, {"--help"}, {"--data", folder.at("pair.dat")}, {"--save-design", folder.at("pair.json")},
+        {"--dxf", folder.at("pair.dxf")}, {"--set", "mapNodes=3", "--design-map", folder.at("map.json")}};
+    for (const auto& args : light) {
+        const std::string opened = librariesOpenedBy(args);
+        ASSERT_NE(opened.find("libstdc++"), std::string::npos) << "LD_DEBUG lists what is opened";
+        for (const std::string& library : heavy) EXPECT_EQ(opened.find(library), std::string::npos) << args[0] << ": " << library;
+    }
+    const std::vector<std::vector<std::string>> exports{
+        {"--step", folder.at("pair.step")}, {"--pdf", folder.at("pair.pdf")}, {"--picture", folder.at("pair.svg")}};
+    for (const auto& args : exports)
+        EXPECT_NE(librariesOpenedBy(args).find("libgerolan_exports"), std::string::npos) << args[0];
+}
+
+// A copy of the program is looked for at exports/ beside its folder, never in the current
+// folder or the library path; without it the exports fail with the reason, the rest still runs.
+TEST(GerolanCli, ExportsWithoutTheirModuleSayWhy) {
+    const ScratchFolder folder("module-missing");
+    namespace fs = std::filesystem;
+    fs::create_directory(folder.at("bin"));
+    fs::copy_file(GEROLAN_CLI_PATH, folder.at("bin/gerolan-cli"));
+    const std::string moduleName = fs::path(GEROLAN_EXPORTS_MODULE_PATH).filename();
+    fs::copy_file(GEROLAN_EXPORTS_MODULE_PATH, folder.at("bin/" + moduleName));
+    const Launch elsewhere{folder.at("bin/gerolan-cli"), {"LD_LIBRARY_PATH=" + folder.at("bin")}, folder.at("bin")};
+    const std::string expected = "  Error !: The exports module " + folder.at("exports/" + moduleName) +
+                                 " could not be loaded: ";
+    const std::vector<std::string> files{"pair.step", "pair.pdf", "pair.png"};
+    for (const std::string& file : files) {
+        const std::string option = file == "pair.step" ? "--step" : file == "pair.pdf" ? "--pdf" : "--picture";
+        const CliRun r = runCli({option, folder.at(file)}, {}, elsewhere);
+        EXPECT_EQ(r.status, 1) << option;
+        EXPECT_EQ(r.err.rfind(expected, 0), 0u) << r.err;
+        EXPECT_NE(r.err.find("; the file has not been written.\n"), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(folder.at(file))) << file;
+    }
+    const CliRun report = runCli({"--report", "--dxf", folder.at("pair.dxf")}, {}, elsewhere);
+    EXPECT_EQ(report.status, 0) << report.err;
+    EXPECT_TRUE(nlohmann::json::accept(report.out));
+
+    fs::create_directory(folder.at("exports"));
+    fs::copy_file(GEROLAN_EXPORTS_MODULE_PATH, folder.at("exports/" + moduleName));
+    const CliRun found = runCli({"--step", folder.at("pair.step")}, {}, elsewhere);
+    EXPECT_EQ(found.status, 0) << found.err;
+    EXPECT_EQ(fileContents(folder.at("pair.step")).rfind("ISO-10303-21;", 0), 0u);
 }
 
 namespace {

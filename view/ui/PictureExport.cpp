@@ -55,11 +55,7 @@ QByteArray svgBytes(const GearPairState& s, QSize size) {
 
 } // namespace
 
-std::optional<PictureFormat> pictureFormatOf(const QString& path) {
-    if (path.endsWith(".png", Qt::CaseInsensitive)) return PictureFormat::Png;
-    if (path.endsWith(".svg", Qt::CaseInsensitive)) return PictureFormat::Svg;
-    return std::nullopt;
-}
+std::optional<PictureFormat> pictureFormatOf(const QString& path) { return pictureFormatOfName(path.toStdString()); }
 
 QString withPictureExtension(const QString& path, PictureFormat format) {
     if (pictureFormatOf(path) == format) return path;

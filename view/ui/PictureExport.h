@@ -9,12 +9,11 @@
 #include <string>
 
 #include "core/GearPairState.h"
+#include "view/PictureFile.h"
 
 namespace gerolan {
 
-enum class PictureFormat { Png, Svg };
-
-// The format that a file's name asks for by its extension (.png or .svg, in any case), or none.
+// pictureFormatOfName of a name in Qt's text.
 std::optional<PictureFormat> pictureFormatOf(const QString& path);
 // The name as given when it has the format's extension, else with that extension appended.
 QString withPictureExtension(const QString& path, PictureFormat format);
@@ -29,10 +28,5 @@ QByteArray pictureBytes(const GearPairState& s, PictureFormat format, QSize size
 // text when it was. Needs a running QGuiApplication (for the legend's fonts).
 std::string savePicture(const GearPairState& s, const std::string& path, PictureFormat format, QSize size,
                         double pixelRatio);
-
-// The picture of the command line: pictureWidth x pictureHeight pixels, the view as the window
-// shows it once its paint box is resized to that size, one pixel per logical pixel. Starts an
-// off-screen QGuiApplication for the time of the save where the process has none.
-std::string savePictureOfSettings(const GearPairState& s, const std::string& path, PictureFormat format);
 
 } // namespace gerolan

@@ -1,9 +1,8 @@
-// The CAD export commands as the menu and the command line run them: the export, then its reason shown.
+// The DXF export command as the menu and the command line run it: the export, then its reason shown.
 #include "cad/CadCommands.h"
 
 #include "cad/DxfExport.h"
 #include "cad/RimDiameter.h"
-#include "cad/StepPairExport.h"
 #include "core/View.h"
 
 namespace gerolan {
@@ -12,13 +11,6 @@ bool runDxfExport(GearPairState& s, const std::string& path) {
     const DxfOutcome outcome = exportDxf(s, path, rimDiameterInForce(s));
     if (outcome.result == DxfResult::Written) return true;
     s.view->showMessage(kErrorCaption, outcome.message);
-    return false;
-}
-
-bool runStepExport(GearPairState& s, const std::string& path) {
-    const StepOutcome outcome = exportStep(s, path, rimDiameterInForce(s));
-    if (outcome.written) return true;
-    s.view->showMessage(kErrorCaption, outcome.reason);
     return false;
 }
 
