@@ -12,6 +12,7 @@
 #include "support/RecordingView.h"
 #include "support/ScratchFolder.h"
 #include "support/StartPair.h"
+#include "view/SaveCancellation.h"
 
 namespace gerolan {
 namespace {
@@ -49,6 +50,22 @@ TEST(LoadedExports, WrittenFromTheMainThread) {
 TEST(LoadedExports, WrittenFromAWorkerThread) {
     const ScratchFolder folder("loaded-worker");
     for (const LoadedExport& loaded : kLoadedExports) std::thread([&] { expectWritten(loaded, folder); }).join();
+}
+
+// The window's Cancel reaches the saves made inside the module: a cancelled export writes nothing.
+TEST(LoadedExports, ACancelledExportWritesNothing) {
+    const ScratchFolder folder("loaded-cancelled");
+    for (const LoadedExport& loaded : kLoadedExports) {
+        RecordingView view;
+        GearPairState s;
+        s.view = &view;
+        putStartPair(s);
+        SaveCancellation cancellation;
+        const CancellableSaves cancellable(cancellation);
+        ASSERT_TRUE(cancellation.cancel());
+        EXPECT_FALSE(loaded.run(s, folder.at(loaded.file))) << loaded.file;
+        EXPECT_TRUE(folder.names().empty()) << loaded.file;
+    }
 }
 
 } // namespace
