@@ -2,6 +2,7 @@
 #include "app/Program.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 #include <QTimer>
@@ -50,14 +51,13 @@ Program::Program(GerolanApplication& app) {
     mainFrame = std::make_unique<MainFrame>(*mainWindow);
     view.registerWindow(Window::Main, mainWindow.get());
     // Every recompute redraws the picture; the results and the title's mark of changes follow it.
-    view.setMeshRepaint([this] {
-        mainWindow->paintBox()->update();
-        if (results) results->refresh();
-        if (designMap) designMap->pairChanged();
-        if (designMenu) designMenu->updateTitle();
+    view.setMeshRepaint([this] { pairRedrawn(); });
+    view.setFocusHandler([this](QWidget* target) {
+        modelFocus_ = target;
+        mainWindow->moveFocusFromModel(target);
     });
-    view.setFocusHandler([this](QWidget* target) { mainWindow->moveFocusFromModel(target); });
     mainWindow->FormCreate();
+    pairRedrawn();
 
     drawingHelp = std::make_unique<TForm2>();
     startPosition = std::make_unique<TForm3>(state);
@@ -81,6 +81,32 @@ Program::Program(GerolanApplication& app) {
 }
 
 Program::~Program() = default;
+
+void Program::pairRedrawn() {
+    mainWindow->paintBox()->update();
+    if (state.inputError == 0) {
+        lastAccepted = state;
+        lastAccepted.view = &lastAcceptedView_;
+    }
+    if (results) {
+        results->showRefusal(state.inputError != 0 ? refusalLine() : QString());
+        results->refresh();
+    }
+    if (designMap) designMap->pairChanged();
+    if (designMenu) designMenu->updateTitle();
+}
+
+QString Program::refusalLine() const {
+    QString message = view.lastMessage();
+    message.replace(QChar('\n'), QChar(' '));
+    const QWidget* target = modelFocus_.data();
+    if (!target) return "Refused: " + message;
+    const int number = mainWindow->fieldNumber(target);
+    const QString name = number > 0 ? TForm1::fieldSymbol(number) : target->window()->windowTitle();
+    const auto* edit = qobject_cast<const QLineEdit*>(target);
+    const QString typed = edit ? " = " + edit->text() : QString();
+    return "Refused " + name + typed + ": " + message.simplified();
+}
 
 void Program::showMainWindow() {
     const QScreen* screen = mainFrame->screen();
@@ -148,7 +174,7 @@ void Program::wire() {
         state, *mainFrame, [this] { return mainWindow->settleActiveField(); },
         [this] { return mainWindow->paintBox()->size(); });
     pictureExportMenu->addTo(*mainFrame->fileMenu());
-    results = std::make_unique<ResultsWindow>(state);
+    results = std::make_unique<ResultsWindow>(lastAccepted);
     QObject::connect(mainFrame->viewMenu()->addAction("&Results"), &QAction::triggered, results.get(),
             [this] { showAndRaise(results.get()); });
     designMap = std::make_unique<DesignMapWindow>(state, [this](double x1, double x2) { return typeShifts(x1, x2); });

@@ -1,6 +1,8 @@
 // The running program: the one state record, its view, and the eight windows wired together.
 #pragma once
 
+#include <QPointer>
+#include <QString>
 #include <memory>
 
 #include "core/GearPairState.h"
@@ -41,6 +43,9 @@ public:
 
     GearPairState state;
     QtView view;
+    // The pair as its last recompute from accepted entries left it, which the results window
+    // shows; a refused entry leaves it as it was. Its view shows nothing.
+    GearPairState lastAccepted;
     // The menu bar of the added commands around the main window; shown in its place. Declared
     // first so that it is destroyed last, after the main window has left it.
     std::unique_ptr<MainFrame> mainFrame;
@@ -69,8 +74,19 @@ public:
     // it would meet the pair's x2 beyond a critical sum). False when an entry was refused.
     bool typeShifts(double x1, double x2);
 
+    // The line that tells of the entry standing refused: the field, its text and the message
+    // that refused it.
+    QString refusalLine() const;
+
 private:
     void wire();
+    // After every recompute and redraw asked for: the pair kept when its entries stand accepted,
+    // and what the other windows show of it.
+    void pairRedrawn();
+
+    SilentView lastAcceptedView_;
+    // The control the model last gave the focus to: a refused entry's field.
+    QPointer<QWidget> modelFocus_;
 };
 
 } // namespace gerolan

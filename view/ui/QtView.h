@@ -38,6 +38,8 @@ public:
     void endPaint();
 
     void showMessage(std::string_view caption, std::string_view text) override;
+    // The text of the message the model asked for last, line breaks as new lines.
+    const QString& lastMessage() const { return lastMessage_; }
     void setText(Window w, std::string_view control, std::string_view text) override;
     std::string text(Window w, std::string_view control) const override;
     void setFocus(Window w, std::string_view control) override;
@@ -69,6 +71,7 @@ private:
     int presenting_ = 0;
     std::vector<Message> waiting_;
     std::vector<Message> shownAfterPaint_;
+    QString lastMessage_;
     QTimer waitingTimer_;
 };
 

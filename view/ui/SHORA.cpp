@@ -260,6 +260,12 @@ void TForm1::FormCreate() {
     timer_.start();
 }
 
+QString TForm1::fieldSymbol(int number) {
+    for (const FieldRow& row : kFieldRows)
+        if (row.number == number) return QString::fromUtf8(row.symbol).trimmed() + QString::fromUtf8(row.subscript);
+    return {};
+}
+
 int TForm1::fieldNumber(const QObject* watched) const {
     for (std::size_t i = 0; i < fields_.size(); ++i)
         if (fields_[i] == watched) return static_cast<int>(i) + 1;

@@ -49,6 +49,10 @@ public:
     bool enterFieldValue(int number, const QString& text);
     // The model asks for the focus on a control (of this window or another one).
     void moveFocusFromModel(QWidget* target);
+    // The number of the field `widget` is, or 0.
+    int fieldNumber(const QObject* widget) const;
+    // The symbol beside field `number` as a line of text ("z1", "x2", "h*aP1"), or its caption.
+    static QString fieldSymbol(int number);
 
     // Opens the other windows; set by the program once all windows exist.
     std::function<void()> showDrawingHelp, showStartPosition, runFellowWindow, runToolsWindow;
@@ -97,7 +101,6 @@ private:
     void buildResultLine();
     void notePlacesBelowPicture();
     QPushButton* addButton(const char* name, const QString& caption, int x, int y, int w, int h);
-    int fieldNumber(const QObject* watched) const;
     bool controlActive() const;
     void fieldFocusEvent(int number, QEvent* event);
     void runFieldOperation(QWidget* field, const std::function<void()>& operation);
