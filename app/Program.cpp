@@ -145,8 +145,17 @@ bool Program::typeShifts(double x1, double x2) {
     const auto text = [](double x) { return QString::fromStdString(coefficientText(x)); };
     const int first = pinionFirst ? kPinionShiftField : kWheelShiftField;
     const int second = pinionFirst ? kWheelShiftField : kPinionShiftField;
-    return mainWindow->enterFieldValue(first, text(pinionFirst ? x1 : x2)) &&
-           mainWindow->enterFieldValue(second, text(pinionFirst ? x2 : x1));
+    const double firstValue = pinionFirst ? x1 : x2, secondValue = pinionFirst ? x2 : x1;
+    if (!mainWindow->leaveOtherField(first)) return false;
+    // Both are taken or neither: a copy of the pair tries the second after the first, and where
+    // the copy refuses it the pair stays as it was, with the second entry's message.
+    const ShiftTyped trial(state, first, firstValue);
+    if (!trial.refused())
+        if (const std::optional<std::string> refusal = trial.refusalOfNext(secondValue)) {
+            if (!refusal->empty()) view.showMessage(kErrorCaption, *refusal);
+            return false;
+        }
+    return mainWindow->enterFieldValue(first, text(firstValue)) && mainWindow->enterFieldValue(second, text(secondValue));
 }
 
 void Program::wire() {

@@ -71,7 +71,9 @@ public:
 
     // x1 and x2 typed into the main window's fields as a user types them: first the one whose
     // entry stands refused, else in the order the design map's nodes are typed (x1 first unless
-    // it would meet the pair's x2 beyond a critical sum). False when an entry was refused.
+    // it would meet the pair's x2 beyond a critical sum). Both are taken or neither: where the
+    // second would be refused after the first, the pair stays as it was and the second's message
+    // is shown. False when an entry was refused.
     bool typeShifts(double x1, double x2);
 
     // The line that tells of the entry standing refused: the field, its text and the message

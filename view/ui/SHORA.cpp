@@ -438,13 +438,20 @@ bool TForm1::settleActiveField() {
     return s_.inputError == 0;
 }
 
+bool TForm1::leaveOtherField(int number) {
+    const int current = fieldNumber(focusWidget());
+    if (current == 0 || current == number) return true;
+    runFieldOperation(field(current), [this] {
+        Edit1Exit();
+        // Within the operation: the focus leaving the field runs its exit no second time.
+        if (s_.inputError == 0) setFocus(Qt::OtherFocusReason);
+    });
+    return s_.inputError == 0;
+}
+
 bool TForm1::enterFieldValue(int number, const QString& text) {
     QLineEdit* target = field(number);
-    const int current = fieldNumber(focusWidget());
-    if (current > 0 && current != number) {
-        runFieldOperation(field(current), [this] { Edit1Exit(); });
-        if (s_.inputError != 0) return false;
-    }
+    if (!leaveOtherField(number)) return false;
     runFieldOperation(target, [this, number, target, &text] {
         target->setFocus(Qt::OtherFocusReason);
         Edit1Enter(number);

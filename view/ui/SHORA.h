@@ -47,6 +47,9 @@ public:
     // active: a field being typed in is left first. The focus then stays on the window (on the
     // refused field when an entry is refused). False when an entry stands refused.
     bool enterFieldValue(int number, const QString& text);
+    // Leaves the field being typed in unless it is field `number`, as a click elsewhere leaves
+    // it; false when its entry is refused (it keeps the focus).
+    bool leaveOtherField(int number);
     // The model asks for the focus on a control (of this window or another one).
     void moveFocusFromModel(QWidget* target);
     // The number of the field `widget` is, or 0.
