@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
@@ -29,6 +30,13 @@ std::string designText(const GearPairState& s) {
     return writeDesign(s, problem);
 }
 
+// The platform's keys of a standard command; `fallback` where the platform names none.
+QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, const char* fallback) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (keys.isEmpty()) keys.append(QKeySequence(QString::fromLatin1(fallback)));
+    return keys;
+}
+
 } // namespace
 
 DesignMenu::DesignMenu(GearPairState& state, QWidget& window, std::function<void(const GearPairState&)> adopt,
@@ -47,12 +55,18 @@ DesignMenu::DesignMenu(GearPairState& state, QWidget& window, std::function<void
 }
 
 void DesignMenu::addTo(QMenu& file) {
-    connect(file.addAction("&New"), &QAction::triggered, this, &DesignMenu::newDesign);
-    connect(file.addAction("&Open design..."), &QAction::triggered, this, &DesignMenu::openDesign);
+    const auto add = [this, &file](const char* text, QKeySequence::StandardKey key, const char* fallback,
+                                   auto command) {
+        QAction* action = file.addAction(text);
+        action->setShortcuts(standardKeys(key, fallback));
+        connect(action, &QAction::triggered, this, command);
+    };
+    add("&New", QKeySequence::New, "Ctrl+N", &DesignMenu::newDesign);
+    add("&Open design...", QKeySequence::Open, "Ctrl+O", &DesignMenu::openDesign);
     QMenu* recent = file.addMenu("Recent &designs");
     connect(recent, &QMenu::aboutToShow, this, [this, recent] { fillRecentMenu(*recent); });
-    connect(file.addAction("&Save design"), &QAction::triggered, this, &DesignMenu::saveDesign);
-    connect(file.addAction("Save design &as..."), &QAction::triggered, this, &DesignMenu::saveDesignAs);
+    add("&Save design", QKeySequence::Save, "Ctrl+S", &DesignMenu::saveDesign);
+    add("Save design &as...", QKeySequence::SaveAs, "Ctrl+Shift+S", &DesignMenu::saveDesignAs);
     file.addSeparator();
 }
 

@@ -39,8 +39,8 @@ ExportMenu::ExportMenu(GearPairState& state, QWidget& window, std::function<bool
 }
 
 void ExportMenu::addTo(QMenu& file, QMenu& tools) {
-    connect(file.addAction("Export &DXF..."), &QAction::triggered, this, &ExportMenu::exportDxf);
-    connect(file.addAction("Export &STEP..."), &QAction::triggered, this, &ExportMenu::exportStep);
+    connect(file.addAction("Export D&XF..."), &QAction::triggered, this, &ExportMenu::exportDxf);
+    connect(file.addAction("Export S&TEP..."), &QAction::triggered, this, &ExportMenu::exportStep);
     connect(file.addAction("&Report (PDF)..."), &QAction::triggered, this, &ExportMenu::exportReport);
     connect(tools.addAction("&Rim diameter..."), &QAction::triggered, this, &ExportMenu::enterRimDiameter);
 }

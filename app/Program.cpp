@@ -108,6 +108,16 @@ QString Program::refusalLine() const {
     return "Refused " + name + typed + ": " + message.simplified();
 }
 
+bool Program::settleEntry() {
+    const int asked = view.messagesAsked();
+    if (mainWindow->settleActiveField()) return true;
+    if (view.messagesAsked() == asked) {
+        view.showMessage(kErrorCaption, view.lastMessage().toStdString());
+        if (modelFocus_) modelFocus_->setFocus(Qt::OtherFocusReason);
+    }
+    return false;
+}
+
 void Program::showMainWindow() {
     const QScreen* screen = mainFrame->screen();
     if (const std::optional<ViewStyle> style = keptDrawingStyle()) viewStyleMenu->setStyle(*style);
@@ -171,16 +181,16 @@ void Program::wire() {
     startPosition->showMeshingParameters = [this] { showAndRaise(meshingParameters.get()); };
     tools->openHelp = [this](const char* file, int context) { return helpViewer->open(file, context); };
     designMenu = std::make_unique<DesignMenu>(state, *mainFrame, [this](const GearPairState& opened) { adoptPair(opened); },
-                                              [this] { return mainWindow->settleActiveField(); });
+                                              [this] { return settleEntry(); });
     designMenu->addTo(*mainFrame->fileMenu());
     mainWindow->endProgram = [this] {
         if (designMenu->unsavedChangesMayGo()) QCoreApplication::quit();
     };
     mainFrame->closeAllowed = [this] { return designMenu->unsavedChangesMayGo(); };
-    exportMenu = std::make_unique<ExportMenu>(state, *mainFrame, [this] { return mainWindow->settleActiveField(); });
+    exportMenu = std::make_unique<ExportMenu>(state, *mainFrame, [this] { return settleEntry(); });
     exportMenu->addTo(*mainFrame->fileMenu(), *mainFrame->toolsMenu());
     pictureExportMenu = std::make_unique<PictureExportMenu>(
-        state, *mainFrame, [this] { return mainWindow->settleActiveField(); },
+        state, *mainFrame, [this] { return settleEntry(); },
         [this] { return mainWindow->paintBox()->size(); });
     pictureExportMenu->addTo(*mainFrame->fileMenu());
     results = std::make_unique<ResultsWindow>(lastAccepted);

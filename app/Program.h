@@ -79,6 +79,10 @@ public:
     // The line that tells of the entry standing refused: the field, its text and the message
     // that refused it.
     QString refusalLine() const;
+    // Before a command of the menu bar: the field being typed in is left; true when the pair
+    // then stands accepted. An entry standing refused says its message again and keeps the focus
+    // in its field, also one of another window.
+    bool settleEntry();
 
 private:
     void wire();

@@ -70,6 +70,7 @@ void QtView::showMessage(std::string_view caption, std::string_view text) {
     QString body = toQString(text);
     body.replace(QChar('\r'), QChar('\n'));
     lastMessage_ = body;
+    ++messagesAsked_;
     Message message(toQString(caption), body);
     if (painting_) {
         const bool repeat = holds(waiting_, message) || holds(shownAfterPaint_, message);

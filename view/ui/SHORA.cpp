@@ -308,7 +308,10 @@ void TForm1::fieldFocusEvent(int number, QEvent* event) {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     // The window losing or regaining the activation is no move between its controls, and the
     // moves asked for during an operation are handled by moveFocusFromModel.
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || operatingField_) return;
+    // Nor is the menu bar taking the keyboard (Alt): a command chosen there leaves the field itself.
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason ||
+        operatingField_)
+        return;
     if (event->type() == QEvent::FocusIn) Edit1Enter(number);
     else runFieldOperation(field(number), [this] { Edit1Exit(); });
 }
@@ -434,7 +437,8 @@ void TForm1::Button2Click() {
 }
 
 bool TForm1::settleActiveField() {
-    Button2Click();
+    if (fieldNumber(focusWidget()) > 0) return leaveOtherField(0);
+    setFocus(Qt::OtherFocusReason);
     return s_.inputError == 0;
 }
 
