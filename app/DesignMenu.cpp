@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <sstream>
 
+#include "app/SaveFileName.h"
 #include "cli/lib/CliSession.h"
 #include "core/View.h"
 #include "design/DesignFile.h"
@@ -44,7 +45,7 @@ DesignMenu::DesignMenu(GearPairState& state, QWidget& window, std::function<void
     : s_(state), window_(window), adopt_(std::move(adopt)), settleEntry_(std::move(settleEntry)),
       programTitle_(window.windowTitle()) {
     chooseDesignToOpen = [this] { return QFileDialog::getOpenFileName(&window_, "Open design", QString(), kDesignFilter); };
-    chooseDesignToSave = [this] { return QFileDialog::getSaveFileName(&window_, "Save design", QString(), kDesignFilter); };
+    chooseDesignToSave = [this] { return askSaveFileName(window_, "Save design", kDesignFilter); };
     askAboutUnsavedChanges = [this] {
         const auto answer = QMessageBox::question(&window_, "Unsaved changes", "Save the changes of the design?",
                                                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
@@ -103,7 +104,7 @@ bool DesignMenu::saveDesign() { return path_.isEmpty() ? saveDesignAs() : saveTo
 
 bool DesignMenu::saveDesignAs() {
     if (!settleEntry_()) return false;
-    const QString path = chooseDesignToSave();
+    const QString path = withDefaultExtension(chooseDesignToSave(), firstExtensionOf(kDesignFilter));
     return !path.isEmpty() && saveTo(path);
 }
 

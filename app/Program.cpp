@@ -118,6 +118,13 @@ bool Program::settleEntry() {
     return false;
 }
 
+void Program::endProgram() {
+    if (!designMenu->unsavedChangesMayGo()) return;
+    // Quitting closes the windows, the main window's frame among them, which asks no more.
+    quitting_ = true;
+    QCoreApplication::quit();
+}
+
 void Program::showMainWindow() {
     const QScreen* screen = mainFrame->screen();
     if (const std::optional<ViewStyle> style = keptDrawingStyle()) viewStyleMenu->setStyle(*style);
@@ -183,10 +190,8 @@ void Program::wire() {
     designMenu = std::make_unique<DesignMenu>(state, *mainFrame, [this](const GearPairState& opened) { adoptPair(opened); },
                                               [this] { return settleEntry(); });
     designMenu->addTo(*mainFrame->fileMenu());
-    mainWindow->endProgram = [this] {
-        if (designMenu->unsavedChangesMayGo()) QCoreApplication::quit();
-    };
-    mainFrame->closeAllowed = [this] { return designMenu->unsavedChangesMayGo(); };
+    mainWindow->endProgram = [this] { endProgram(); };
+    mainFrame->closeAllowed = [this] { return quitting_ || designMenu->unsavedChangesMayGo(); };
     exportMenu = std::make_unique<ExportMenu>(state, *mainFrame, [this] { return settleEntry(); });
     exportMenu->addTo(*mainFrame->fileMenu(), *mainFrame->toolsMenu());
     pictureExportMenu = std::make_unique<PictureExportMenu>(

@@ -83,6 +83,8 @@ public:
     // then stands accepted. An entry standing refused says its message again and keeps the focus
     // in its field, also one of another window.
     bool settleEntry();
+    // "&End": the question about unsaved changes, once, then the program quits.
+    void endProgram();
 
 private:
     void wire();
@@ -93,6 +95,8 @@ private:
     SilentView lastAcceptedView_;
     // The control the model last gave the focus to: a refused entry's field.
     QPointer<QWidget> modelFocus_;
+    // The unsaved changes may go: the program is quitting, and its windows close unasked.
+    bool quitting_ = false;
 };
 
 } // namespace gerolan

@@ -88,5 +88,19 @@ TEST_F(DesignMenuTest, UnsavedChangesAreAskedAboutBeforeTheyGo) {
     EXPECT_EQ(questions, 3) << "nothing to lose, nothing asked";
 }
 
+// "&End" asks once: the windows that quitting closes ask no more, whatever the answer was.
+TEST_F(DesignMenuTest, EndAsksAboutUnsavedChangesOnce) {
+    for (const DesignMenu::Unsaved given : {DesignMenu::Unsaved::Cancel, DesignMenu::Unsaved::Discard}) {
+        enter(1, "30");
+        answer = given;
+        questions = 0;
+        program->endProgram();
+        // What quitting does to the main window's frame.
+        frame().close();
+        EXPECT_EQ(questions, given == DesignMenu::Unsaved::Discard ? 1 : 2) << static_cast<int>(given);
+        EXPECT_EQ(frame().isVisible(), given != DesignMenu::Unsaved::Discard);
+    }
+}
+
 } // namespace
 } // namespace gerolan
