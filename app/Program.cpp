@@ -25,6 +25,7 @@
 #include "tools/ui/Vule.h"
 #include "view/ui/Help.h"
 #include "view/ui/HelpVule.h"
+#include "view/ViewState.h"
 #include "view/ui/MeshPaintBox.h"
 #include "view/ui/Oknodata.h"
 #include "view/ui/Pocatek.h"
@@ -151,6 +152,8 @@ void Program::adoptPair(const GearPairState& opened) {
     state.view = &view;
     state.dmsMode = angleForm;
     state.viewStyle = style;
+    // The view of a pair put in place is its home view, at the picture's size, as Home gives it.
+    resetView(state, mainWindow->paintBox()->width(), mainWindow->paintBox()->height());
     showWholePair(state);
     if (startPosition->isVisible()) startPosition->hide();
 }

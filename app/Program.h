@@ -66,7 +66,8 @@ public:
     std::unique_ptr<DesignMapWindow> designMap;
 
     // Puts a pair opened from a design file (or a new one) in place of the one in use: every
-    // window shows it, the angles in the form the main window has chosen, the picture in its style.
+    // window shows it, the angles in the form the main window has chosen, the picture in its style
+    // and its home view.
     void adoptPair(const GearPairState& opened);
 
     // x1 and x2 typed into the main window's fields as a user types them: first the one whose
