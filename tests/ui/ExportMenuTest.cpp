@@ -72,8 +72,9 @@ TEST_F(ExportMenuTest, ARefusedEntryStopsTheExportBeforeItsDialog) {
     EXPECT_EQ(fileContents(path), "");
 }
 
-// A field left with its value refused keeps the focus. A menu command chosen then, whether the
-// menu took the keyboard first (Alt) or not, says the refusal again and leaves the focus there.
+// A field left with its value refused keeps the focus. A menu command chosen then with the mouse
+// says the refusal again and leaves the focus there; the keyboard's way to the menu bar (Alt)
+// leaves the field and says it just the same.
 TEST_F(ExportMenuTest, AMenuCommandWhileAnEntryStandsRefusedSaysItsMessageAgain) {
     int designDialogs = 0;
     program->designMenu->chooseDesignToSave = [&designDialogs] {
@@ -83,20 +84,19 @@ TEST_F(ExportMenuTest, AMenuCommandWhileAnEntryStandsRefusedSaysItsMessageAgain)
     enter(1, "2");
     ASSERT_EQ(messages.size(), 1u);
     ASSERT_EQ(focused(), field(1));
-    for (const bool alt : {false, true})
-        for (const char* text : {"Save design &as...", "Export D&XF..."}) {
-            const std::size_t before = messages.size();
-            if (alt) {
-                QTest::keyClick(field(1), Qt::Key_Alt, Qt::AltModifier);
-                EXPECT_EQ(messages.size(), before) << "the menu bar taking the keyboard leaves no field";
-            }
-            action("&File", text)->trigger();
-            ASSERT_EQ(messages.size(), before + 1) << text;
-            EXPECT_EQ(messages.back().second, "Pinion teeth number must be greater than 3.");
-            EXPECT_EQ(focused(), field(1)) << text;
-            EXPECT_EQ(state().inputError, 1);
-            if (alt) QTest::keyClick(frame().menuBar(), Qt::Key_Escape);
-        }
+    const std::function<void()> ways[] = {
+        [this] { action("&File", "Save design &as...")->trigger(); },
+        [this] { action("&File", "Export D&XF...")->trigger(); },
+        [this] { QTest::keyClick(field(1), Qt::Key_Alt, Qt::AltModifier); },
+    };
+    for (const auto& way : ways) {
+        const std::size_t before = messages.size();
+        way();
+        ASSERT_EQ(messages.size(), before + 1);
+        EXPECT_EQ(messages.back().second, "Pinion teeth number must be greater than 3.");
+        EXPECT_EQ(focused(), field(1));
+        EXPECT_EQ(state().inputError, 1);
+    }
     EXPECT_EQ(designDialogs, 0);
     EXPECT_TRUE(filters.empty());
     // Corrected in its field and not left, the entry is taken by the command.

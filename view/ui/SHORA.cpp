@@ -308,10 +308,7 @@ void TForm1::fieldFocusEvent(int number, QEvent* event) {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     // The window losing or regaining the activation is no move between its controls, and the
     // moves asked for during an operation are handled by moveFocusFromModel.
-    // Nor is the menu bar taking the keyboard (Alt): a command chosen there leaves the field itself.
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason ||
-        operatingField_)
-        return;
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || operatingField_) return;
     if (event->type() == QEvent::FocusIn) Edit1Enter(number);
     else runFieldOperation(field(number), [this] { Edit1Exit(); });
 }

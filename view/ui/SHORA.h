@@ -40,9 +40,9 @@ public:
     QLineEdit* field(int number) const { return fields_[static_cast<std::size_t>(number - 1)]; }
     QPushButton* button(const char* name) const;
     QTimer& viewTimer() { return timer_; }
-    // Leaves the field being typed in, as "&Zoom" does, before a command of the menu bar, also
-    // while the menu bar has the keyboard; false when an entry stands refused. A refused field
-    // is left again: its message comes once more and it keeps the focus.
+    // Leaves the field being typed in, as "&Zoom" does, before a command of the menu bar; false
+    // when an entry stands refused. A refused field, which a menu opened with the mouse does not
+    // leave, is left again: its message comes once more and it keeps the focus.
     bool settleActiveField();
     // What typing `text` into field `number` and leaving it does, also while another window is
     // active: a field being typed in is left first. The focus then stays on the window (on the
