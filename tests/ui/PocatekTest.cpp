@@ -3,6 +3,7 @@
 #include <QRadioButton>
 
 #include "DialogFixture.h"
+#include "app/ExportMenu.h"
 #include "core/GeometryRecompute.h"
 #include "core/Global.h"
 #include "view/StartingPosition.h"
@@ -206,6 +207,25 @@ TEST_F(StartDialog, HelixHandAndClosing) {
     click(button(Window::StartPosition, "Button1"));
     EXPECT_FALSE(start->isVisible());
     EXPECT_EQ(s().teethPosition, EndPoint);
+}
+
+// A menu command of the main window while this window's entry stands refused says that entry's
+// message again and leaves the focus in its field.
+TEST_F(StartDialog, AMenuCommandSaysTheRefusalOfThisWindowAgain) {
+    const std::string error(kErrorCaption);
+    open();
+    click(button(Window::StartPosition, "RadioButton2"));
+    typeAndLeave(field("Edit1"), "0");
+    ASSERT_EQ(messages, (Messages{{error, "Invalid input of the facewidth"}}));
+    int dialogs = 0;
+    program->exportMenu->chooseFile = [&dialogs](const QString&, const QString&) {
+        ++dialogs;
+        return QString();
+    };
+    program->exportMenu->exportDxf();
+    EXPECT_EQ(messages, (Messages{{error, "Invalid input of the facewidth"}, {error, "Invalid input of the facewidth"}}));
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(start->focusWidget(), field("Edit1"));
 }
 
 } // namespace
