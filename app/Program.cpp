@@ -23,9 +23,9 @@
 #include "tools/ui/HelpFileViewer.h"
 #include "tools/ui/Nastroj.h"
 #include "tools/ui/Vule.h"
+#include "view/ViewState.h"
 #include "view/ui/Help.h"
 #include "view/ui/HelpVule.h"
-#include "view/ViewState.h"
 #include "view/ui/MeshPaintBox.h"
 #include "view/ui/Oknodata.h"
 #include "view/ui/Pocatek.h"
@@ -98,15 +98,15 @@ void Program::pairRedrawn() {
 }
 
 QString Program::refusalLine() const {
-    QString message = view.lastMessage();
-    message.replace(QChar('\n'), QChar(' '));
+    // One line: the message's line breaks as blanks.
+    const QString message = view.lastMessage().simplified();
     const QWidget* target = modelFocus_.data();
     if (!target) return "Refused: " + message;
     const int number = mainWindow->fieldNumber(target);
     const QString name = number > 0 ? TForm1::fieldSymbol(number) : target->window()->windowTitle();
     const auto* edit = qobject_cast<const QLineEdit*>(target);
     const QString typed = edit ? " = " + edit->text() : QString();
-    return "Refused " + name + typed + ": " + message.simplified();
+    return "Refused " + name + typed + ": " + message;
 }
 
 bool Program::settleEntry() {
