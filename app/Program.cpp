@@ -15,6 +15,7 @@
 #include "analysis/ui/DesignMapWindow.h"
 #include "analysis/ui/ResultsWindow.h"
 #include "analysis/MapNode.h"
+#include "core/MainFieldEntry.h"
 #include "core/PairDisplay.h"
 #include "app/ExportMenu.h"
 #include "app/PictureExportMenu.h"
@@ -40,6 +41,19 @@ void showAndRaise(QWidget* window) {
     window->raise();
     window->activateWindow();
 }
+
+// The view of a copy of the pair on which a field of the main window is entered once more: it
+// reads the windows' controls and shows nothing.
+class ControlReadingView final : public View {
+public:
+    explicit ControlReadingView(const View& shown) : shown_(shown) {}
+    void showMessage(std::string_view, std::string_view) override {}
+    std::string text(Window w, std::string_view control) const override { return shown_.text(w, control); }
+    bool isChecked(Window w, std::string_view control) const override { return shown_.isChecked(w, control); }
+
+private:
+    const View& shown_;
+};
 
 } // namespace
 
@@ -85,16 +99,40 @@ Program::~Program() = default;
 
 void Program::pairRedrawn() {
     mainWindow->paintBox()->update();
-    if (state.inputError == 0) {
+    noteRefusal();
+    const bool refused = state.inputError != 0 || refusedField_ != 0;
+    if (!refused) {
         lastAccepted = state;
         lastAccepted.view = &lastAcceptedView_;
     }
     if (results) {
-        results->showRefusal(state.inputError != 0 ? refusalLine() : QString());
+        results->showRefusal(refused ? refusal_ : QString());
         results->refresh();
     }
     if (designMap) designMap->pairChanged();
     if (designMenu) designMenu->updateTitle();
+}
+
+// A refusal of a main-window field stands until the text in that field is taken: an entry of
+// another window that clears the error state meanwhile leaves it standing.
+void Program::noteRefusal() {
+    if (state.inputError != 0) {
+        refusal_ = refusalLine();
+        if (const int number = mainWindow->fieldNumber(modelFocus_.data()); number > 0) refusedField_ = number;
+        return;
+    }
+    if (refusedField_ != 0 && !fieldTextRefused(refusedField_)) refusedField_ = 0;
+}
+
+bool Program::fieldTextRefused(int field) const {
+    ControlReadingView reading(view);
+    GearPairState copy = state;
+    copy.view = &reading;
+    // As a field entered anew: an angle's text is read even where it is the one last entered.
+    copy.inputError = 1;
+    copy.angleTextOnEnter.clear();
+    runFieldOperation(copy, field);
+    return copy.inputError != 0;
 }
 
 QString Program::refusalLine() const {
@@ -111,7 +149,9 @@ QString Program::refusalLine() const {
 
 bool Program::settleEntry() {
     const int asked = view.messagesAsked();
-    if (mainWindow->settleActiveField()) return true;
+    if (mainWindow->settleActiveField())
+        // A refused field that another window's entry left standing is entered again first.
+        return refusedField_ == 0 || mainWindow->enterFieldValue(refusedField_, mainWindow->field(refusedField_)->text());
     if (view.messagesAsked() == asked) {
         view.showMessage(kErrorCaption, view.lastMessage().toStdString());
         if (modelFocus_) modelFocus_->setFocus(Qt::OtherFocusReason);

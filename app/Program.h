@@ -44,7 +44,7 @@ public:
     GearPairState state;
     QtView view;
     // The pair as its last recompute from accepted entries left it, which the results window
-    // shows; a refused entry leaves it as it was. Its view shows nothing.
+    // shows; a refused entry leaves it as it was until the entry is taken. Its view shows nothing.
     GearPairState lastAccepted;
     // The menu bar of the added commands around the main window; shown in its place. Declared
     // first so that it is destroyed last, after the main window has left it.
@@ -92,10 +92,17 @@ private:
     // After every recompute and redraw asked for: the pair kept when its entries stand accepted,
     // and what the other windows show of it.
     void pairRedrawn();
+    // Keeps the refusal's line, and the main-window field whose entry stands refused.
+    void noteRefusal();
+    // The text now in main-window field `field` would be refused by its entry (tried on a copy).
+    bool fieldTextRefused(int field) const;
 
     SilentView lastAcceptedView_;
     // The control the model last gave the focus to: a refused entry's field.
     QPointer<QWidget> modelFocus_;
+    // The main-window field whose entry stands refused (0: none), and the line that says so.
+    int refusedField_ = 0;
+    QString refusal_;
     // The unsaved changes may go: the program is quitting, and its windows close unasked.
     bool quitting_ = false;
 };
