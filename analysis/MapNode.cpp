@@ -43,6 +43,27 @@ MapNode valuesOf(const GearPairState& s, bool complained) {
     return node;
 }
 
+// Passes everything a node's entries ask on to the node's view and keeps the last message's text.
+class MessageKeeper final : public View {
+public:
+    explicit MessageKeeper(MapNodeView& node) : node_(node) {}
+    const std::string& lastMessage() const { return lastMessage_; }
+
+    void showMessage(std::string_view caption, std::string_view text) override {
+        lastMessage_ = text;
+        node_.showMessage(caption, text);
+    }
+    void setText(Window w, std::string_view control, std::string_view text) override { node_.setText(w, control, text); }
+    std::string text(Window w, std::string_view control) const override { return node_.text(w, control); }
+    void setFocus(Window w, std::string_view control) override { node_.setFocus(w, control); }
+    void setChecked(Window w, std::string_view control, bool on) override { node_.setChecked(w, control, on); }
+    bool isChecked(Window w, std::string_view control) const override { return node_.isChecked(w, control); }
+
+private:
+    MapNodeView& node_;
+    std::string lastMessage_;
+};
+
 MapNode refusedNode(bool complained) {
     MapNode node;
     node.complained = complained;
@@ -117,6 +138,16 @@ MapNode ShiftTyped::node(double other) const {
     s.view = &view;
     if (!typeCoefficient(s, view, otherField_, other)) return refusedNode(view.complained());
     return valuesOf(s, view.complained());
+}
+
+std::optional<std::string> ShiftTyped::refusalOfNext(double other) const {
+    if (refused_) return std::string();
+    MapNodeView view = view_;
+    MessageKeeper keeper(view);
+    GearPairState s = state_;
+    s.view = &keeper;
+    if (typeCoefficient(s, view, otherField_, other)) return std::nullopt;
+    return keeper.lastMessage();
 }
 
 bool pinionShiftFirst(const GearPairState& pair, double x1) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -79,6 +80,11 @@ public:
     ShiftTyped& operator=(const ShiftTyped&) = delete;
     // The node with the other coefficient typed next: the pair copied once more and `other` typed.
     MapNode node(double other) const;
+    // The first entry was refused.
+    bool refused() const { return refused_; }
+    // What refuses `other` typed next: the text of the last message shown on the way (empty where
+    // none was), or nothing when both coefficients are taken.
+    std::optional<std::string> refusalOfNext(double other) const;
     // The entry was refused because the sum with the pair's other coefficient lies beyond its
     // critical value (or that of the cutter): the other coefficient has to come first.
     bool stoppedByCriticalSum() const { return stoppedByCriticalSum_; }

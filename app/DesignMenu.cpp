@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
@@ -11,6 +12,7 @@
 #include <sstream>
 
 #include "app/BackgroundWork.h"
+#include "app/SaveFileName.h"
 #include "cli/lib/CliSession.h"
 #include "core/View.h"
 #include "design/DesignFile.h"
@@ -30,6 +32,13 @@ std::string designText(const GearPairState& s) {
     return writeDesign(s, problem);
 }
 
+// The platform's keys of a standard command; `fallback` where the platform names none.
+QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, const char* fallback) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (keys.isEmpty()) keys.append(QKeySequence(QString::fromLatin1(fallback)));
+    return keys;
+}
+
 } // namespace
 
 DesignMenu::DesignMenu(GearPairState& state, QWidget& window, std::function<void(const GearPairState&)> adopt,
@@ -37,7 +46,7 @@ DesignMenu::DesignMenu(GearPairState& state, QWidget& window, std::function<void
     : s_(state), window_(window), adopt_(std::move(adopt)), settleEntry_(std::move(settleEntry)),
       programTitle_(window.windowTitle()) {
     chooseDesignToOpen = [this] { return QFileDialog::getOpenFileName(&window_, "Open design", QString(), kDesignFilter); };
-    chooseDesignToSave = [this] { return QFileDialog::getSaveFileName(&window_, "Save design", QString(), kDesignFilter); };
+    chooseDesignToSave = [this] { return askSaveFileName(window_, "Save design", kDesignFilter); };
     askAboutUnsavedChanges = [this] {
         const auto answer = QMessageBox::question(&window_, "Unsaved changes", "Save the changes of the design?",
                                                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
@@ -48,12 +57,18 @@ DesignMenu::DesignMenu(GearPairState& state, QWidget& window, std::function<void
 }
 
 void DesignMenu::addTo(QMenu& file) {
-    connect(file.addAction("&New"), &QAction::triggered, this, &DesignMenu::newDesign);
-    connect(file.addAction("&Open design..."), &QAction::triggered, this, &DesignMenu::openDesign);
+    const auto add = [this, &file](const char* text, QKeySequence::StandardKey key, const char* fallback,
+                                   auto command) {
+        QAction* action = file.addAction(text);
+        action->setShortcuts(standardKeys(key, fallback));
+        connect(action, &QAction::triggered, this, command);
+    };
+    add("&New", QKeySequence::New, "Ctrl+N", &DesignMenu::newDesign);
+    add("&Open design...", QKeySequence::Open, "Ctrl+O", &DesignMenu::openDesign);
     QMenu* recent = file.addMenu("Recent &designs");
     connect(recent, &QMenu::aboutToShow, this, [this, recent] { fillRecentMenu(*recent); });
-    connect(file.addAction("&Save design"), &QAction::triggered, this, &DesignMenu::saveDesign);
-    connect(file.addAction("Save design &as..."), &QAction::triggered, this, &DesignMenu::saveDesignAs);
+    add("&Save design", QKeySequence::Save, "Ctrl+S", &DesignMenu::saveDesign);
+    add("Save design &as...", QKeySequence::SaveAs, "Ctrl+Shift+S", &DesignMenu::saveDesignAs);
     file.addSeparator();
 }
 
@@ -94,7 +109,7 @@ bool DesignMenu::saveDesign() { return path_.isEmpty() ? saveDesignAs() : saveTo
 
 bool DesignMenu::saveDesignAs() {
     if (!settleEntry_()) return false;
-    const QString path = chooseDesignToSave();
+    const QString path = withDefaultExtension(chooseDesignToSave(), firstExtensionOf(kDesignFilter));
     return !path.isEmpty() && saveTo(path);
 }
 

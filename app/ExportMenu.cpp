@@ -2,12 +2,12 @@
 // diameter of an internal wheel.
 #include "app/ExportMenu.h"
 
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QMenu>
 #include <QWidget>
 
 #include "app/BackgroundWork.h"
+#include "app/SaveFileName.h"
 #include "cad/CadCommands.h"
 #include "cad/RimDiameter.h"
 #include "report/ui/PdfReport.h"
@@ -26,9 +26,7 @@ QString rimDiameterText(const GearPairState& s) {
 
 ExportMenu::ExportMenu(GearPairState& state, QWidget& window, std::function<bool()> settleEntry)
     : s_(state), window_(window), settleEntry_(std::move(settleEntry)) {
-    chooseFile = [this](const QString& caption, const QString& filter) {
-        return QFileDialog::getSaveFileName(&window_, caption, QString(), filter);
-    };
+    chooseFile = [this](const QString& caption, const QString& filter) { return askSaveFileName(window_, caption, filter); };
     askRimDiameter = [this](const QString& current) {
         bool ok = false;
         const QString text = QInputDialog::getText(
@@ -39,8 +37,8 @@ ExportMenu::ExportMenu(GearPairState& state, QWidget& window, std::function<bool
 }
 
 void ExportMenu::addTo(QMenu& file, QMenu& tools) {
-    connect(file.addAction("Export &DXF..."), &QAction::triggered, this, &ExportMenu::exportDxf);
-    connect(file.addAction("Export &STEP..."), &QAction::triggered, this, &ExportMenu::exportStep);
+    connect(file.addAction("Export D&XF..."), &QAction::triggered, this, &ExportMenu::exportDxf);
+    connect(file.addAction("Export S&TEP..."), &QAction::triggered, this, &ExportMenu::exportStep);
     connect(file.addAction("&Report (PDF)..."), &QAction::triggered, this, &ExportMenu::exportReport);
     connect(tools.addAction("&Rim diameter..."), &QAction::triggered, this, &ExportMenu::enterRimDiameter);
 }
@@ -53,7 +51,7 @@ void ExportMenu::exportReport() { runExport("Report", "PDF files (*.pdf)", runPd
 void ExportMenu::runExport(const QString& caption, const QString& filter,
                         bool (*run)(GearPairState&, const std::string&)) {
     if (!settleEntry_()) return;
-    const QString path = chooseFile(caption, filter);
+    const QString path = withDefaultExtension(chooseFile(caption, filter), firstExtensionOf(filter));
     if (path.isEmpty()) return;
     const std::string target = path.toStdString();
     BackgroundWork::of(window_).runOnCopy(s_, workLabel("Writing", path),

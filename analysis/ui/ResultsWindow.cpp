@@ -1,10 +1,12 @@
-// The results window: the pair's results and inspection dimensions, pinion and wheel side by side.
+// The results window: the pair's results and inspection dimensions, pinion and wheel side by side,
+// and a line that tells of an entry refused meanwhile.
 #include "analysis/ui/ResultsWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -29,6 +31,10 @@ QTableWidgetItem* cell(const std::string& text, Qt::Alignment alignment) {
 ResultsWindow::ResultsWindow(const GearPairState& state) : QWidget(nullptr, Qt::Window), s_(state) {
     setObjectName("ResultsWindow");
     setWindowTitle("Results");
+    refusal_ = new QLabel(this);
+    refusal_->setObjectName("RefusalLine");
+    refusal_->setStyleSheet("color: #b00000;");
+    refusal_->hide();
     table_ = new QTableWidget(0, static_cast<int>(kColumns.size()), this);
     table_->setHorizontalHeaderLabels(kColumns);
     table_->verticalHeader()->hide();
@@ -40,6 +46,7 @@ ResultsWindow::ResultsWindow(const GearPairState& state) : QWidget(nullptr, Qt::
     buttons->addStretch();
     buttons->addWidget(copy);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(refusal_);
     layout->addWidget(table_);
     layout->addLayout(buttons);
     resize(620, 640);
@@ -59,6 +66,11 @@ void ResultsWindow::refresh() {
     }
     table_->resizeColumnsToContents();
     table_->resizeRowsToContents();
+}
+
+void ResultsWindow::showRefusal(const QString& line) {
+    refusal_->setText(line);
+    refusal_->setVisible(!line.isEmpty());
 }
 
 void ResultsWindow::copyToClipboard() { QApplication::clipboard()->setText(QString::fromStdString(tabSeparated(resultRows(s_)))); }

@@ -143,8 +143,8 @@ TEST_F(BackgroundWorkTest, TheProgressWindowCancelsTheWork) {
 // as it was, and no message (the user asked for it).
 TEST_F(BackgroundWorkTest, ACancelledExportLeavesNoFileAndKeepsTheOlderOne) {
     QObject::connect(&work(), &BackgroundWork::starting, &frame(), [this] { EXPECT_TRUE(work().cancel()); });
-    for (const auto& [menu, command, name] : {std::tuple{"&File", "Export &DXF...", "pair.dxf"},
-                                              {"&File", "Export &STEP...", "pair.step"},
+    for (const auto& [menu, command, name] : {std::tuple{"&File", "Export D&XF...", "pair.dxf"},
+                                              {"&File", "Export S&TEP...", "pair.step"},
                                               {"&File", "&Report (PDF)...", "pair.pdf"},
                                               {"&File", "Export &picture...", "pair.png"}})
         for (const bool older : {false, true}) {
@@ -186,7 +186,7 @@ TEST_F(BackgroundWorkTest, ASecondWorkIsRefusedWhileOneRuns) {
     path = scratch.at("second.dxf");
     std::atomic<bool> secondAsked = false;
     QTimer::singleShot(0, &frame(), [&] {
-        action("&File", "Export &DXF...")->trigger();
+        action("&File", "Export D&XF...")->trigger();
         secondAsked = true;
     });
     std::string firstSaved = "not saved";
@@ -207,7 +207,7 @@ TEST_F(BackgroundWorkTest, MessagesOfAFailedExportAreShownByTheWindowAfterTheWor
         messages.emplace_back(caption.toStdString(), text.toStdString());
         shownOn.push_back(QThread::currentThread());
     });
-    for (const char* command : {"Export &DXF...", "Export &STEP...", "&Report (PDF)...", "Export &picture..."}) {
+    for (const char* command : {"Export D&XF...", "Export S&TEP...", "&Report (PDF)...", "Export &picture..."}) {
         messages.clear();
         shownOn.clear();
         path = scratch.at("missing/pair");

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <cmath>
 
+#include "analysis/MapNode.h"
 #include "analysis/ui/DesignMapPlot.h"
 #include "analysis/ui/DesignMapWindow.h"
 #include "core/Global.h"
@@ -178,6 +179,34 @@ TEST_F(DesignMapWindowTest, AClickBelowTheCriticalSumIsRefusedWithTheEntrysMessa
     EXPECT_EQ(state().inputError, 0);
     EXPECT_NEAR(state().x1, 0.2, 0.01);
     EXPECT_NEAR(state().x2, 0.1, 0.01);
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+// x1 = -1.0 with the pair's x2 is taken, x2 = -0.9 after it lies beyond the critical sum: the
+// click is one change, so neither is taken, and the second entry's message says why.
+TEST_F(DesignMapWindowTest, AClickWhoseSecondCoefficientIsRefusedTakesNeither) {
+    openWholeMap();
+    pressAt({0.2, 0.1});
+    const double x1 = state().x1, x2 = state().x2, a = state().a;
+    const std::string x1Text = fieldText(4), x2Text = fieldText(5);
+    ASSERT_TRUE(pinionShiftFirst(state(), -1.0));
+    pressAt({-1.0, -0.9});
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].first, "  Error !");
+    EXPECT_NE(messages[0].second.find("critical"), std::string::npos) << messages[0].second;
+    EXPECT_EQ(state().inputError, 0);
+    EXPECT_EQ(state().x1, x1);
+    EXPECT_EQ(state().x2, x2);
+    EXPECT_EQ(state().a, a);
+    EXPECT_EQ(fieldText(4), x1Text);
+    EXPECT_EQ(fieldText(5), x2Text);
+    EXPECT_EQ(mapWindow().marker().x1, x1);
+    // A drag from there types nothing more until the next press.
+    dragTo({0.3, 0.3});
+    EXPECT_EQ(state().x1, x1);
+    pressAt({0.3, 0.3});
+    EXPECT_NEAR(state().x1, 0.3, 0.01);
+    EXPECT_NEAR(state().x2, 0.3, 0.01);
     EXPECT_EQ(messages.size(), 1u);
 }
 

@@ -1,9 +1,11 @@
 // The design commands of the File menu: saved and opened designs, the title's mark of changes,
 // the question before unsaved changes go, and a refused design that changes nothing.
 #include <QLineEdit>
+#include <array>
 
 #include "app/DesignMenu.h"
 #include "support/ScratchFolder.h"
+#include "view/ViewState.h"
 #include "ui/MainWindowFixture.h"
 
 namespace gerolan {
@@ -86,6 +88,49 @@ TEST_F(DesignMenuTest, UnsavedChangesAreAskedAboutBeforeTheyGo) {
     EXPECT_EQ(questions, 3);
     menu().newDesign();
     EXPECT_EQ(questions, 3) << "nothing to lose, nothing asked";
+}
+
+// After New and Open the picture shows the pair's home view, where Home would put it, whatever
+// the view was before and in a window made larger.
+TEST_F(DesignMenuTest, NewAndOpenPutTheViewHome) {
+    frame().resize(frame().size() + QSize(240, 130));
+    QCoreApplication::processEvents();
+    ASSERT_GT(window().paintBox()->width(), kPaintBoxWidth);
+    enter(1, "100");
+    enter(2, "100");
+    ASSERT_TRUE(menu().saveDesignAs());
+    const auto homeView = [this] {
+        window().setFocus();
+        window().FormKeyDown(0x24);
+        window().Timer1Timer();
+        window().FormKeyUp(0x24);
+        return std::array<double, 3>{state().pixPerMm, 1.0 * state().pixOriginX, 1.0 * state().pixOriginY};
+    };
+    for (const bool open : {false, true}) {
+        // Zoomed in and moved away.
+        state().pixPerMm *= 3;
+        state().pixOriginX += 250;
+        state().pixOriginY -= 120;
+        if (open) menu().openDesign();
+        else menu().newDesign();
+        ASSERT_EQ(state().z2, open ? 100 : 47);
+        const std::array<double, 3> shown{state().pixPerMm, 1.0 * state().pixOriginX, 1.0 * state().pixOriginY};
+        EXPECT_EQ(shown, homeView()) << (open ? "Open" : "New");
+    }
+}
+
+// "&End" asks once: the windows that quitting closes ask no more, whatever the answer was.
+TEST_F(DesignMenuTest, EndAsksAboutUnsavedChangesOnce) {
+    for (const DesignMenu::Unsaved given : {DesignMenu::Unsaved::Cancel, DesignMenu::Unsaved::Discard}) {
+        enter(1, "30");
+        answer = given;
+        questions = 0;
+        program->endProgram();
+        // What quitting does to the main window's frame.
+        frame().close();
+        EXPECT_EQ(questions, given == DesignMenu::Unsaved::Discard ? 1 : 2) << static_cast<int>(given);
+        EXPECT_EQ(frame().isVisible(), given != DesignMenu::Unsaved::Discard);
+    }
 }
 
 } // namespace

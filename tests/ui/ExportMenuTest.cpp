@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "app/DesignMenu.h"
 #include "app/ExportMenu.h"
 #include "support/ScratchFolder.h"
 #include "ui/MainWindowFixture.h"
@@ -35,7 +36,7 @@ protected:
 };
 
 TEST_F(ExportMenuTest, ExportTakesTheValueBeingTypedFirst) {
-    QAction* exportDxf = action("&File", "Export &DXF...");
+    QAction* exportDxf = action("&File", "Export D&XF...");
     ASSERT_NE(exportDxf, nullptr);
     typeInto(1, "30");
     exportDxf->trigger();
@@ -47,7 +48,7 @@ TEST_F(ExportMenuTest, ExportTakesTheValueBeingTypedFirst) {
 }
 
 TEST_F(ExportMenuTest, StepExportWritesBothSolids) {
-    QAction* exportStep = action("&File", "Export &STEP...");
+    QAction* exportStep = action("&File", "Export S&TEP...");
     ASSERT_NE(exportStep, nullptr);
     enter(19, "1");
     exportStep->trigger();
@@ -61,14 +62,50 @@ TEST_F(ExportMenuTest, StepExportWritesBothSolids) {
 
 TEST_F(ExportMenuTest, ARefusedEntryStopsTheExportBeforeItsDialog) {
     typeInto(1, "0");
-    action("&File", "Export &DXF...")->trigger();
+    action("&File", "Export D&XF...")->trigger();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].second, "Pinion teeth number must be greater than 3.");
     EXPECT_TRUE(filters.empty());
     EXPECT_EQ(focused(), field(1));
-    action("&File", "Export &DXF...")->trigger();
+    action("&File", "Export D&XF...")->trigger();
     EXPECT_TRUE(filters.empty()) << "the field stays refused";
     EXPECT_EQ(fileContents(path), "");
+}
+
+// A field left with its value refused keeps the focus. A menu command chosen then with the mouse
+// says the refusal again and leaves the focus there; the keyboard's way to the menu bar (Alt)
+// leaves the field and says it just the same.
+TEST_F(ExportMenuTest, AMenuCommandWhileAnEntryStandsRefusedSaysItsMessageAgain) {
+    int designDialogs = 0;
+    program->designMenu->chooseDesignToSave = [&designDialogs] {
+        ++designDialogs;
+        return QString();
+    };
+    enter(1, "2");
+    ASSERT_EQ(messages.size(), 1u);
+    ASSERT_EQ(focused(), field(1));
+    const std::function<void()> ways[] = {
+        [this] { action("&File", "Save design &as...")->trigger(); },
+        [this] { action("&File", "Export D&XF...")->trigger(); },
+        [this] { QTest::keyClick(field(1), Qt::Key_Alt, Qt::AltModifier); },
+    };
+    for (const auto& way : ways) {
+        const std::size_t before = messages.size();
+        way();
+        ASSERT_EQ(messages.size(), before + 1);
+        EXPECT_EQ(messages.back().second, "Pinion teeth number must be greater than 3.");
+        EXPECT_EQ(focused(), field(1));
+        EXPECT_EQ(state().inputError, 1);
+    }
+    EXPECT_EQ(designDialogs, 0);
+    EXPECT_TRUE(filters.empty());
+    // Corrected in its field and not left, the entry is taken by the command.
+    field(1)->selectAll();
+    QTest::keyClicks(field(1), "20");
+    action("&File", "Export D&XF...")->trigger();
+    EXPECT_EQ(state().z1, 20);
+    EXPECT_EQ(state().inputError, 0);
+    EXPECT_EQ(filters.size(), 1u);
 }
 
 TEST_F(ExportMenuTest, RimDiameterIsEnteredFromTheToolsMenu) {

@@ -1,8 +1,11 @@
 // Window tests of the starting-position window: positions, the pitch-point rule, the task, the plates and F1.
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "DialogFixture.h"
+#include "analysis/ui/ResultsWindow.h"
+#include "app/ExportMenu.h"
 #include "core/GeometryRecompute.h"
 #include "core/Global.h"
 #include "view/StartingPosition.h"
@@ -206,6 +209,57 @@ TEST_F(StartDialog, HelixHandAndClosing) {
     click(button(Window::StartPosition, "Button1"));
     EXPECT_FALSE(start->isVisible());
     EXPECT_EQ(s().teethPosition, EndPoint);
+}
+
+// A menu command of the main window while this window's entry stands refused says that entry's
+// message again and leaves the focus in its field.
+TEST_F(StartDialog, AMenuCommandSaysTheRefusalOfThisWindowAgain) {
+    const std::string error(kErrorCaption);
+    open();
+    click(button(Window::StartPosition, "RadioButton2"));
+    typeAndLeave(field("Edit1"), "0");
+    ASSERT_EQ(messages, (Messages{{error, "Invalid input of the facewidth"}}));
+    int dialogs = 0;
+    program->exportMenu->chooseFile = [&dialogs](const QString&, const QString&) {
+        ++dialogs;
+        return QString();
+    };
+    program->exportMenu->exportDxf();
+    EXPECT_EQ(messages, (Messages{{error, "Invalid input of the facewidth"}, {error, "Invalid input of the facewidth"}}));
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(start->focusWidget(), field("Edit1"));
+}
+
+// An accepted entry of this window clears the error state while the main window's refused z1
+// still stands in its field: the results keep the pair last accepted and the refusal's line, and
+// a menu command enters z1 again, refused, before it would export the mixed pair.
+TEST_F(StartDialog, AnEntryHereLeavesARefusalOfTheMainWindowStanding) {
+    const double accepted = s().z1;
+    typeMain(1, "2");
+    ASSERT_EQ(s().inputError, 1);
+    open();
+    click(button(Window::StartPosition, "RadioButton2"));
+    typeAndLeave(field("Edit1"), "30");
+    ASSERT_EQ(s().inputError, 0);
+    ASSERT_EQ(s().z1, 2);
+    EXPECT_EQ(program->lastAccepted.z1, accepted);
+    EXPECT_EQ(program->results->refusalLine()->text().toStdString(),
+              "Refused z1 = 2: Pinion teeth number must be greater than 3.");
+    int dialogs = 0;
+    program->exportMenu->chooseFile = [&dialogs](const QString&, const QString&) {
+        ++dialogs;
+        return QString();
+    };
+    messages.clear();
+    program->exportMenu->exportDxf();
+    EXPECT_EQ(messages, (Messages{{std::string(kErrorCaption), "Pinion teeth number must be greater than 3."}}));
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(s().inputError, 1);
+    EXPECT_EQ(program->mainWindow->focusWidget(), program->mainWindow->field(1));
+    // Taken at last, the entry ends the refusal.
+    typeMain(1, "30");
+    EXPECT_EQ(program->lastAccepted.z1, 30);
+    EXPECT_TRUE(program->results->refusalLine()->text().isEmpty());
 }
 
 } // namespace

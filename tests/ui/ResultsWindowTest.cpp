@@ -1,6 +1,7 @@
 // The results window: opened from the View menu, following every accepted entry, copied as text.
 #include <QAction>
 #include <QClipboard>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableWidget>
@@ -24,6 +25,12 @@ protected:
     std::string cellText(int row, int column) {
         return program->results->table()->item(row, column)->text().toStdString();
     }
+    std::vector<std::string> column(int number) {
+        std::vector<std::string> texts;
+        for (int row = 0; row < program->results->table()->rowCount(); ++row) texts.push_back(cellText(row, number));
+        return texts;
+    }
+    QLabel& refusalLine() { return *program->results->refusalLine(); }
 };
 
 TEST_F(ResultsWindowTest, FollowsEveryAcceptedEntry) {
@@ -56,6 +63,33 @@ TEST_F(ResultsWindowTest, EachGearInItsOwnColumn) {
         const std::string shown[] = {row.quantity, row.unit, row.pinion, row.wheel, row.warning};
         for (int column = 0; column < 5; ++column) EXPECT_EQ(cellText(i, column), shown[column]) << column;
     }
+}
+
+// A refused entry leaves its number in the pair with the geometry of the pair before it: the
+// table keeps the pair last computed from accepted entries, and one line names the refusal.
+TEST_F(ResultsWindowTest, ARefusedEntryKeepsTheLastAcceptedPairAndSaysSo) {
+    resultsAction()->trigger();
+    enter(1, "17");
+    const std::vector<std::string> pinion = column(2), wheel = column(3), warnings = column(4);
+    EXPECT_FALSE(refusalLine().isVisible());
+    for (const char* refused : {"2", "abc"}) {
+        enter(1, refused);
+        ASSERT_EQ(state().inputError, 1);
+        EXPECT_EQ(column(2), pinion) << refused;
+        EXPECT_EQ(column(3), wheel) << refused;
+        EXPECT_EQ(column(4), warnings) << refused;
+        EXPECT_TRUE(refusalLine().isVisible());
+        EXPECT_EQ(refusalLine().text().toStdString(),
+                  std::string("Refused z1 = ") + refused + ": " + messages.back().second);
+    }
+    // A window opened while the entry stands refused shows the same.
+    program->results->hide();
+    resultsAction()->trigger();
+    EXPECT_EQ(column(2), pinion);
+    EXPECT_TRUE(refusalLine().isVisible());
+    enter(1, "30");
+    EXPECT_EQ(cellText(0, 2), "120.0000");
+    EXPECT_FALSE(refusalLine().isVisible());
 }
 
 } // namespace

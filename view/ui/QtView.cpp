@@ -69,6 +69,8 @@ void QtView::showMessage(std::string_view caption, std::string_view text) {
     // A message line break is a carriage return; the box shows it as a new line.
     QString body = toQString(text);
     body.replace(QChar('\r'), QChar('\n'));
+    lastMessage_ = body;
+    ++messagesAsked_;
     Message message(toQString(caption), body);
     if (painting_) {
         const bool repeat = holds(waiting_, message) || holds(shownAfterPaint_, message);

@@ -38,6 +38,10 @@ public:
     void endPaint();
 
     void showMessage(std::string_view caption, std::string_view text) override;
+    // The text of the message the model asked for last, line breaks as new lines.
+    const QString& lastMessage() const { return lastMessage_; }
+    // How many messages the model has asked for so far.
+    int messagesAsked() const { return messagesAsked_; }
     void setText(Window w, std::string_view control, std::string_view text) override;
     std::string text(Window w, std::string_view control) const override;
     void setFocus(Window w, std::string_view control) override;
@@ -69,6 +73,8 @@ private:
     int presenting_ = 0;
     std::vector<Message> waiting_;
     std::vector<Message> shownAfterPaint_;
+    QString lastMessage_;
+    int messagesAsked_ = 0;
     QTimer waitingTimer_;
 };
 

@@ -260,6 +260,12 @@ void TForm1::FormCreate() {
     timer_.start();
 }
 
+QString TForm1::fieldSymbol(int number) {
+    for (const FieldRow& row : kFieldRows)
+        if (row.number == number) return QString::fromUtf8(row.symbol).trimmed() + QString::fromUtf8(row.subscript);
+    return {};
+}
+
 int TForm1::fieldNumber(const QObject* watched) const {
     for (std::size_t i = 0; i < fields_.size(); ++i)
         if (fields_[i] == watched) return static_cast<int>(i) + 1;
@@ -428,17 +434,25 @@ void TForm1::Button2Click() {
 }
 
 bool TForm1::settleActiveField() {
-    Button2Click();
+    if (fieldNumber(focusWidget()) > 0) return leaveOtherField(0);
+    setFocus(Qt::OtherFocusReason);
+    return s_.inputError == 0;
+}
+
+bool TForm1::leaveOtherField(int number) {
+    const int current = fieldNumber(focusWidget());
+    if (current == 0 || current == number) return true;
+    runFieldOperation(field(current), [this] {
+        Edit1Exit();
+        // Within the operation: the focus leaving the field runs its exit no second time.
+        if (s_.inputError == 0) setFocus(Qt::OtherFocusReason);
+    });
     return s_.inputError == 0;
 }
 
 bool TForm1::enterFieldValue(int number, const QString& text) {
     QLineEdit* target = field(number);
-    const int current = fieldNumber(focusWidget());
-    if (current > 0 && current != number) {
-        runFieldOperation(field(current), [this] { Edit1Exit(); });
-        if (s_.inputError != 0) return false;
-    }
+    if (!leaveOtherField(number)) return false;
     runFieldOperation(target, [this, number, target, &text] {
         target->setFocus(Qt::OtherFocusReason);
         Edit1Enter(number);

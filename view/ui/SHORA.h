@@ -41,14 +41,22 @@ public:
     QPushButton* button(const char* name) const;
     QTimer& viewTimer() { return timer_; }
     // Leaves the field being typed in, as "&Zoom" does, before a command of the menu bar; false
-    // when an entry stands refused (the refused field keeps the focus).
+    // when an entry stands refused. A refused field, which a menu opened with the mouse does not
+    // leave, is left again: its message comes once more and it keeps the focus.
     bool settleActiveField();
     // What typing `text` into field `number` and leaving it does, also while another window is
     // active: a field being typed in is left first. The focus then stays on the window (on the
     // refused field when an entry is refused). False when an entry stands refused.
     bool enterFieldValue(int number, const QString& text);
+    // Leaves the field being typed in unless it is field `number`, as a click elsewhere leaves
+    // it; false when its entry is refused (it keeps the focus).
+    bool leaveOtherField(int number);
     // The model asks for the focus on a control (of this window or another one).
     void moveFocusFromModel(QWidget* target);
+    // The number of the field `widget` is, or 0.
+    int fieldNumber(const QObject* widget) const;
+    // The symbol beside field `number` as a line of text ("z1", "x2", "h*aP1"), or its caption.
+    static QString fieldSymbol(int number);
 
     // Opens the other windows; set by the program once all windows exist.
     std::function<void()> showDrawingHelp, showStartPosition, runFellowWindow, runToolsWindow;
@@ -97,7 +105,6 @@ private:
     void buildResultLine();
     void notePlacesBelowPicture();
     QPushButton* addButton(const char* name, const QString& caption, int x, int y, int w, int h);
-    int fieldNumber(const QObject* watched) const;
     bool controlActive() const;
     void fieldFocusEvent(int number, QEvent* event);
     void runFieldOperation(QWidget* field, const std::function<void()>& operation);
