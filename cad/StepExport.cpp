@@ -3,6 +3,7 @@
 
 #include <Interface_Static.hxx>
 #include <Message.hxx>
+#include <Message_ProgressIndicator.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_Printer.hxx>
 #include <STEPCAFControl_Writer.hxx>
@@ -23,6 +24,7 @@
 #include <streambuf>
 
 #include "view/AtomicFile.h"
+#include "view/SaveCancellation.h"
 
 namespace gerolan {
 
@@ -81,6 +83,17 @@ void quietTranslator() {
         printer.Value()->SetTraceLevel(Message_Fail);
 }
 
+// The translator's progress, asked whether to stop: it stops where the work that saves the file
+// has been cancelled, so that a cancelled export does not wait for the whole translation.
+class CancelledSaveBreak final : public Message_ProgressIndicator {
+public:
+    Standard_Boolean UserBreak() override {
+        const SaveCancellation* cancellation = savesCancellation();
+        return cancellation != nullptr && cancellation->cancelled();
+    }
+    void Show(const Message_ProgressScope&, const Standard_Boolean) override {}
+};
+
 Handle(StepData_StepModel) translated(const Handle(TDocStd_Document)& document, STEPCAFControl_Writer& writer) {
     STEPControl_Controller::Init();
     quietTranslator();
@@ -88,7 +101,8 @@ Handle(StepData_StepModel) translated(const Handle(TDocStd_Document)& document, 
     Interface_Static::SetCVal("write.step.unit", "MM");
     Interface_Static::SetIVal("write.surfacecurve.mode", 0);
     writer.SetNameMode(Standard_True);
-    if (!writer.Transfer(document, STEPControl_AsIs)) return {};
+    const Handle(CancelledSaveBreak) progress = new CancelledSaveBreak;
+    if (!writer.Transfer(document, STEPControl_AsIs, nullptr, progress->Start()) || progress->UserBreak()) return {};
     return writer.ChangeWriter().Model();
 }
 

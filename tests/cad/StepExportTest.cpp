@@ -2,6 +2,8 @@
 // the section's area times the facewidth, through the lamella points; saved atomically.
 #include <gtest/gtest.h>
 
+#include "view/SaveCancellation.h"
+
 #include <BRepCheck_Analyzer.hxx>
 #include <BRep_Tool.hxx>
 
@@ -125,6 +127,18 @@ TEST_F(StepExportTest, ASinkThatRefusesFailsTheWrite) {
     FailingSink sink;
     EXPECT_FALSE(writeStep(solidsOf(helicalInternalPair()), sink));
     EXPECT_GT(sink.taken, 0u);
+}
+
+// A cancel of the work that saves stops the translation itself: nothing is written, not even
+// into a sink that knows no cancel.
+TEST_F(StepExportTest, ACancelStopsTheTranslation) {
+    const std::vector<NamedSolid> solids = solidsOf(helicalInternalPair());
+    SaveCancellation cancellation;
+    const CancellableSaves cancellable(cancellation);
+    ASSERT_TRUE(cancellation.cancel());
+    StringSink sink;
+    EXPECT_FALSE(writeStep(solids, sink));
+    EXPECT_TRUE(sink.text.empty());
 }
 
 TEST_F(StepExportTest, AFailedSaveGivesTheReasonAndLeavesNothing) {
