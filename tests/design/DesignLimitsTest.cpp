@@ -14,19 +14,6 @@
 namespace gerolan {
 namespace {
 
-std::string startDesign() {
-    std::ostringstream err;
-    const auto session = typedSession({}, err);
-    std::string problem;
-    return writeDesign(session->state(), problem);
-}
-
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-    const std::size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    return at == std::string::npos ? text : text.replace(at, from.size(), to);
-}
-
 // The design padded with blanks after its closing brace to `size` bytes.
 std::string paddedTo(const std::string& design, std::size_t size) {
     return design + std::string(size - design.size(), ' ');

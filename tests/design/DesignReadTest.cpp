@@ -16,24 +16,11 @@
 namespace gerolan {
 namespace {
 
-std::string startDesign() {
-    std::ostringstream err;
-    const auto session = typedSession({}, err);
-    std::string problem;
-    return writeDesign(session->state(), problem);
-}
-
 std::string internalDesign() {
     std::ostringstream err;
     const auto session = typedSession({{"z1", "17"}, {"z2", "-60"}, {"z0", "20"}, {"x0", "0.1"}}, err);
     std::string problem;
     return writeDesign(session->state(), problem);
-}
-
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-    const std::size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
 struct Hostile {

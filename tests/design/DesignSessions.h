@@ -11,6 +11,7 @@
 #include "cli/lib/CliSession.h"
 #include "cli/lib/MemberTable.h"
 #include "cli/lib/Report.h"
+#include "design/DesignFile.h"
 
 namespace gerolan {
 
@@ -36,6 +37,21 @@ inline std::unique_ptr<CliSession> typedSession(const std::vector<NamedValue>& v
         return nullptr;
     }
     return session;
+}
+
+// The design of the program's start pair.
+inline std::string startDesign() {
+    std::ostringstream err;
+    const auto session = typedSession({}, err);
+    std::string problem;
+    return writeDesign(session->state(), problem);
+}
+
+// `text` with the first `from` replaced by `to` (a failure where there is none).
+inline std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
 // The members whose reports differ, each member's JSON text compared (so -0 is not 0).

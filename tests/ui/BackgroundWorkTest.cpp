@@ -45,14 +45,6 @@ protected:
 
     BackgroundWork& work() { return BackgroundWork::of(frame()); }
 
-    QAction* action(const char* menu, const char* text) {
-        for (QAction* top : frame().menuBar()->actions())
-            if (top->text() == menu)
-                for (QAction* item : top->menu()->actions())
-                    if (item->text() == text) return item;
-        return nullptr;
-    }
-
     ScratchFolder scratch{"background-work"};
     std::string path;
 };
@@ -150,7 +142,7 @@ TEST_F(BackgroundWorkTest, ACancelledExportLeavesNoFileAndKeepsTheOlderOne) {
         for (const bool older : {false, true}) {
             path = scratch.at(name);
             if (older) putFile(path, "old");
-            QAction* exportCommand = action(menu, command);
+            QAction* exportCommand = menuCommand(menu, command);
             ASSERT_NE(exportCommand, nullptr) << command;
             exportCommand->trigger();
             EXPECT_EQ(scratch.names(), older ? std::vector<std::string>{name} : std::vector<std::string>{})
@@ -186,7 +178,7 @@ TEST_F(BackgroundWorkTest, ASecondWorkIsRefusedWhileOneRuns) {
     path = scratch.at("second.dxf");
     std::atomic<bool> secondAsked = false;
     QTimer::singleShot(0, &frame(), [&] {
-        action("&File", "Export D&XF...")->trigger();
+        menuCommand("&File", "Export D&XF...")->trigger();
         secondAsked = true;
     });
     std::string firstSaved = "not saved";
@@ -211,7 +203,7 @@ TEST_F(BackgroundWorkTest, MessagesOfAFailedExportAreShownByTheWindowAfterTheWor
         messages.clear();
         shownOn.clear();
         path = scratch.at("missing/pair");
-        action("&File", command)->trigger();
+        menuCommand("&File", command)->trigger();
         ASSERT_EQ(messages.size(), 1u) << command;
         EXPECT_EQ(messages[0].first, kErrorCaption) << command;
         EXPECT_NE(messages[0].second.find("No such file or directory"), std::string::npos) << messages[0].second;

@@ -29,13 +29,7 @@ protected:
         state().mapX1Max = state().mapX2Max = 1;
     }
 
-    QAction* mapAction() {
-        for (QAction* top : frame().menuBar()->actions())
-            if (top->text() == "&View")
-                for (QAction* item : top->menu()->actions())
-                    if (item->text() == "Design &map") return item;
-        return nullptr;
-    }
+    QAction* mapAction() { return menuCommand("&View", "Design &map"); }
     DesignMapWindow& mapWindow() { return *program->designMap; }
     DesignMapPlot& plot() { return *mapWindow().plot(); }
     std::string status() { return mapWindow().status()->text().toStdString(); }

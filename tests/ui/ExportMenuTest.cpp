@@ -22,21 +22,13 @@ protected:
         };
     }
 
-    QAction* action(const char* menu, const char* text) {
-        for (QAction* top : frame().menuBar()->actions())
-            if (top->text() == menu)
-                for (QAction* item : top->menu()->actions())
-                    if (item->text() == text) return item;
-        return nullptr;
-    }
-
     ScratchFolder scratch{"cad-menu"};
     std::string path = scratch.at("export.dxf");
     std::vector<std::string> filters;
 };
 
 TEST_F(ExportMenuTest, ExportTakesTheValueBeingTypedFirst) {
-    QAction* exportDxf = action("&File", "Export D&XF...");
+    QAction* exportDxf = menuCommand("&File", "Export D&XF...");
     ASSERT_NE(exportDxf, nullptr);
     typeInto(1, "30");
     exportDxf->trigger();
@@ -48,7 +40,7 @@ TEST_F(ExportMenuTest, ExportTakesTheValueBeingTypedFirst) {
 }
 
 TEST_F(ExportMenuTest, StepExportWritesBothSolids) {
-    QAction* exportStep = action("&File", "Export S&TEP...");
+    QAction* exportStep = menuCommand("&File", "Export S&TEP...");
     ASSERT_NE(exportStep, nullptr);
     enter(19, "1");
     exportStep->trigger();
@@ -62,12 +54,12 @@ TEST_F(ExportMenuTest, StepExportWritesBothSolids) {
 
 TEST_F(ExportMenuTest, ARefusedEntryStopsTheExportBeforeItsDialog) {
     typeInto(1, "0");
-    action("&File", "Export D&XF...")->trigger();
+    menuCommand("&File", "Export D&XF...")->trigger();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].second, "Pinion teeth number must be greater than 3.");
     EXPECT_TRUE(filters.empty());
     EXPECT_EQ(focused(), field(1));
-    action("&File", "Export D&XF...")->trigger();
+    menuCommand("&File", "Export D&XF...")->trigger();
     EXPECT_TRUE(filters.empty()) << "the field stays refused";
     EXPECT_EQ(fileContents(path), "");
 }
@@ -85,8 +77,8 @@ TEST_F(ExportMenuTest, AMenuCommandWhileAnEntryStandsRefusedSaysItsMessageAgain)
     ASSERT_EQ(messages.size(), 1u);
     ASSERT_EQ(focused(), field(1));
     const std::function<void()> ways[] = {
-        [this] { action("&File", "Save design &as...")->trigger(); },
-        [this] { action("&File", "Export D&XF...")->trigger(); },
+        [this] { menuCommand("&File", "Save design &as...")->trigger(); },
+        [this] { menuCommand("&File", "Export D&XF...")->trigger(); },
         [this] { QTest::keyClick(field(1), Qt::Key_Alt, Qt::AltModifier); },
     };
     for (const auto& way : ways) {
@@ -102,14 +94,14 @@ TEST_F(ExportMenuTest, AMenuCommandWhileAnEntryStandsRefusedSaysItsMessageAgain)
     // Corrected in its field and not left, the entry is taken by the command.
     field(1)->selectAll();
     QTest::keyClicks(field(1), "20");
-    action("&File", "Export D&XF...")->trigger();
+    menuCommand("&File", "Export D&XF...")->trigger();
     EXPECT_EQ(state().z1, 20);
     EXPECT_EQ(state().inputError, 0);
     EXPECT_EQ(filters.size(), 1u);
 }
 
 TEST_F(ExportMenuTest, RimDiameterIsEnteredFromTheToolsMenu) {
-    QAction* rim = action("&Tools", "&Rim diameter...");
+    QAction* rim = menuCommand("&Tools", "&Rim diameter...");
     ASSERT_NE(rim, nullptr);
     std::vector<std::string> shown;
     QString typed = "300";

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -50,6 +53,14 @@ protected:
     QPushButton* button(const char* name) { return window().button(name); }
     std::string labelText(const char* name) { return window().findChild<QLabel*>(name)->text().toStdString(); }
     std::string fieldText(int number) { return field(number)->text().toStdString(); }
+    // The command of the frame's menu bar with this caption in the menu of that caption; null if none.
+    QAction* menuCommand(const char* menu, const char* caption) {
+        for (QAction* top : frame().menuBar()->actions())
+            if (top->text() == menu)
+                for (QAction* item : top->menu()->actions())
+                    if (item->text() == caption) return item;
+        return nullptr;
+    }
 
     std::unique_ptr<Program> program;
     Messages messages;

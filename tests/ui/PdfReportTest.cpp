@@ -100,11 +100,7 @@ TEST_F(PdfReportTest, MenuCommandSavesIt) {
         EXPECT_EQ(filter, "PDF files (*.pdf)");
         return QString::fromStdString(path);
     };
-    QAction* report = nullptr;
-    for (QAction* top : frame().menuBar()->actions())
-        if (top->text() == "&File")
-            for (QAction* item : top->menu()->actions())
-                if (item->text() == "&Report (PDF)...") report = item;
+    QAction* report = menuCommand("&File", "&Report (PDF)...");
     ASSERT_NE(report, nullptr);
     report->trigger();
     EXPECT_EQ(fileContents(path).rfind("%PDF", 0), 0u);

@@ -37,13 +37,7 @@ protected:
 
     PictureExportMenu& menu() { return *program->pictureExportMenu; }
 
-    QAction* exportAction() {
-        for (QAction* top : frame().menuBar()->actions())
-            if (top->text() == "&File")
-                for (QAction* item : top->menu()->actions())
-                    if (item->text() == "Export &picture...") return item;
-        return nullptr;
-    }
+    QAction* exportAction() { return menuCommand("&File", "Export &picture..."); }
 
     ScratchFolder scratch{"picture-menu"};
     std::string path = scratch.at("mesh");

@@ -15,13 +15,7 @@ namespace {
 
 class ResultsWindowTest : public MainWindowTest {
 protected:
-    QAction* resultsAction() {
-        for (QAction* top : frame().menuBar()->actions())
-            if (top->text() == "&View")
-                for (QAction* item : top->menu()->actions())
-                    if (item->text() == "&Results") return item;
-        return nullptr;
-    }
+    QAction* resultsAction() { return menuCommand("&View", "&Results"); }
     std::string cellText(int row, int column) {
         return program->results->table()->item(row, column)->text().toStdString();
     }
