@@ -10,6 +10,7 @@
 #include <mutex>
 #include <new>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "analysis/DesignMap.h"
@@ -131,9 +132,12 @@ TEST(WorkerPool, CancelledLoopSkipsTheItemsNotStarted) {
     WorkerPool pool(4);
     std::atomic<bool> cancel{false};
     std::vector<std::atomic<int>> taken(10000);
+    // The items after the cancelling one wait for the cancel, so that no thread can finish them
+    // all before it, however the threads are scheduled.
     EXPECT_FALSE(pool.parallelFor(taken.size(), &cancel, [&](std::size_t item) {
         if (++taken[item] > 1) ADD_FAILURE() << "item " << item << " taken twice";
         if (item == 100) cancel = true;
+        while (item > 100 && !cancel) std::this_thread::yield();
     }));
     std::size_t done = 0;
     for (const auto& item : taken) done += static_cast<std::size_t>(item.load());
@@ -156,7 +160,11 @@ TEST(WorkerPool, ExceptionOfAnItemIsThrownToTheCaller) {
                                           ++done;
                                       }),
                      std::bad_alloc);
-        EXPECT_LT(done, 999u) << "the items not started are skipped";
+        // On one thread the items come in order, and none after the throwing one is started.
+        // (On more, the others may finish the rest while the exception is on its way.)
+        if (threads == 1) {
+            EXPECT_EQ(done, 10u) << "the items not started are skipped";
+        }
         done = 0;
         EXPECT_TRUE(pool.parallelFor(100, nullptr, [&](std::size_t) { ++done; }));
         EXPECT_EQ(done, 100u);
