@@ -170,8 +170,10 @@ void CliSession::writeMessagesTo(std::ostream& err) {
     view_.writeMessagesTo(err);
 }
 
+bool CliSession::dataFileAccepted() { return checkTeethForSaving(s_); }
+
 int CliSession::saveData(const std::string& path) {
-    if (!checkTeethForSaving(s_)) return kExitRefused;
+    if (!dataFileAccepted()) return kExitRefused;
     return saveDataFile(s_, path, path) ? 0 : kExitWriteFailed;
 }
 

@@ -26,6 +26,9 @@ public:
     // Closes the windows that the settings opened with their OK, then warns of a ball that does
     // not touch the active flank (see ballMeasurementProblem). False when a window stays open.
     bool finish();
+    // Whether the Data button may write the displayed position (at most 200 teeth of a gear);
+    // when not, the refusal is shown as the button shows it.
+    bool dataFileAccepted();
     // The Data button for the displayed position; 0, or the exit status of a refusal or a failed save.
     int saveData(const std::string& path);
     // The DXF export of both gears; false, with the reason shown as an error message, when

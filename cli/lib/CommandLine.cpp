@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 
+#include "analysis/DesignMapSettings.h"
 #include "cli/lib/CliSession.h"
 #include "cli/lib/DesignMapFile.h"
 #include "cli/lib/Report.h"
@@ -225,6 +226,21 @@ bool writePdf(const GearPairState& s, const std::string& path, std::ostream& err
     return false;
 }
 
+// Every output that can be refused is checked before the first one is written, so that a run
+// that ends in a refusal leaves every file as it was: the status to end with, 0 when all may go.
+int outputsRefused(const Arguments& parsed, CliSession& session, std::ostream& err) {
+    if (parsed.pictureFile && !pictureSizeAccepted(session.state(), err)) return kExitRefused;
+    if (parsed.dataFile && !session.dataFileAccepted()) return kExitRefused;
+    if (parsed.designMapFile) {
+        const std::string problem = mapFrame(session.state()).problem;
+        if (!problem.empty()) {
+            err << "gerolan-cli: " << *parsed.designMapFile << ": " << problem << '\n';
+            return kExitWriteFailed;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int runCli(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err) {
@@ -250,7 +266,7 @@ int runCli(const std::vector<std::string_view>& args, std::ostream& out, std::os
         }
     }
     if (!session.finish()) return kExitRefused;
-    if (parsed->pictureFile && !pictureSizeAccepted(session.state(), err)) return kExitRefused;
+    if (const int refused = outputsRefused(*parsed, session, err); refused != 0) return refused;
     if (parsed->saveDesignFile && !saveDesignOf(session, *parsed->saveDesignFile, err)) return kExitWriteFailed;
     if (parsed->dataFile) {
         const int status = session.saveData(*parsed->dataFile);

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -684,4 +685,33 @@ TEST(GerolanCli, DxfOfAnInternalPairClosesTheRingWithTheDefaultRim) {
     ASSERT_EQ(report["rimDiameter2"].get<double>(), 0);
     const double rim = std::fabs(report["df2"].get<double>()) + 6 * report["mn"].get<double>();
     EXPECT_NEAR(firstCircleRadius(fileContents(file), "WHEEL"), rim / 2, 1e-9);
+}
+
+// A run that is refused, or that cannot make its design map, writes none of its outputs, also
+// those that come before the refused one.
+TEST(GerolanCli, ARefusedOutputLeavesEveryFileAsItWas) {
+    const ScratchFolder scratch("cli-refused-outputs");
+    struct Case {
+        std::vector<std::string> settings;
+        std::vector<std::string> outputs;  // option and file name, the refused one last
+        int status;
+    };
+    const Case cases[] = {
+        {{"z1=333", "drawnTeeth1=205"}, {"--data", "p.dat"}, 2},
+        {{"pictureWidth=20000"}, {"--picture", "p.png"}, 2},
+        {{"mapX1Min=0.5", "mapX1Max=0.2"}, {"--design-map", "m.json"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.outputs[0]);
+        const std::string design = scratch.at("d.json"), dxf = scratch.at("d.dxf");
+        for (const std::string& old : {design, dxf}) std::ofstream(old) << "OLD\n";
+        std::vector<std::string> args;
+        for (const std::string& setting : c.settings) args.insert(args.end(), {"--set", setting});
+        args.insert(args.end(), {"--save-design", design, "--dxf", dxf, c.outputs[0], scratch.at(c.outputs[1])});
+        const CliRun r = runCli(args);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(fileContents(design), "OLD\n");
+        EXPECT_EQ(fileContents(dxf), "OLD\n");
+        EXPECT_FALSE(std::filesystem::exists(scratch.at(c.outputs[1])));
+    }
 }
