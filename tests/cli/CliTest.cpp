@@ -715,3 +715,18 @@ TEST(GerolanCli, ARefusedOutputLeavesEveryFileAsItWas) {
         EXPECT_FALSE(std::filesystem::exists(scratch.at(c.outputs[1])));
     }
 }
+
+// The command line needs no display: the picture and the report are made on its own offscreen
+// platform whatever platform the environment names.
+TEST(GerolanCli, ThePictureAndTheReportNeedNoDisplay) {
+    const ScratchFolder scratch("cli-no-display");
+    for (const char* platform : {"QT_QPA_PLATFORM=xcb", "QT_QPA_PLATFORM=bogus"}) {
+        SCOPED_TRACE(platform);
+        Launch launch;
+        launch.addedEnvironment = {platform, "DISPLAY="};
+        const CliRun r = runCli({"--pdf", scratch.at("a.pdf"), "--picture", scratch.at("a.png")}, {}, launch);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(fileContents(scratch.at("a.pdf")).rfind("%PDF", 0), 0u);
+        EXPECT_EQ(fileContents(scratch.at("a.png")).substr(1, 3), "PNG");
+    }
+}

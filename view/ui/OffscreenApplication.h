@@ -16,6 +16,10 @@ public:
     OffscreenApplication& operator=(const OffscreenApplication&) = delete;
 
 private:
+    // The application's arguments, which it keeps (and may shorten) while it lives.
+    char name_[12] = "gerolan-cli", option_[10] = "-platform", platform_[10] = "offscreen";
+    char* argv_[4] = {name_, option_, platform_, nullptr};
+    int argc_ = 3;
     std::optional<QGuiApplication> application_;
 };
 
