@@ -1,8 +1,6 @@
 // The DXF export of the pair: both gears' sections checked, then saved atomically.
 #include "cad/DxfExport.h"
 
-#include <cstring>
-
 #include "cad/DxfWriter.h"
 #include "cad/PairSections.h"
 #include "view/AtomicFile.h"
@@ -13,7 +11,7 @@ namespace {
 
 DxfOutcome refused(std::string message) { return {DxfResult::Refused, std::move(message), 0}; }
 
-DxfOutcome failed(int error) { return {DxfResult::Failed, std::strerror(error), error}; }
+DxfOutcome failed(const std::string& path, int error) { return {DxfResult::Failed, saveFailure(path, error), error}; }
 
 } // namespace
 
@@ -23,11 +21,11 @@ DxfOutcome exportDxf(const GearPairState& s, const std::string& path, double rim
 
     AtomicFile file(path);
     if (file.state() == SaveState::NotRegularFile) return refused(path + kDxfNotARegularFile);
-    if (file.state() == SaveState::Failed) return failed(file.error());
+    if (file.state() == SaveState::Failed) return failed(path, file.error());
     if (writeDxf(sections.pinion, sections.wheel, file)) file.commit();
     if (file.state() == SaveState::Committed) return {};
     if (file.state() == SaveState::NotRegularFile) return refused(path + kDxfNotARegularFile);
-    return failed(file.error());
+    return failed(path, file.error());
 }
 
 } // namespace gerolan

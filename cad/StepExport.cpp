@@ -19,7 +19,6 @@
 #include <XCAFDoc_ShapeTool.hxx>
 
 #include <array>
-#include <cstring>
 #include <ostream>
 #include <streambuf>
 
@@ -139,7 +138,7 @@ StepOutcome saveStep(const std::vector<NamedSolid>& solids, const std::string& p
     switch (file.state()) {
     case SaveState::Committed: return {true, {}};
     case SaveState::NotRegularFile: return {false, path + kStepNotARegularFile};
-    case SaveState::Failed: return {false, std::strerror(file.error())};
+    case SaveState::Failed: return {false, saveFailure(path, file.error())};
     case SaveState::Writing: break;
     }
     return {false, kStepNotTranslated};

@@ -44,7 +44,10 @@ std::optional<std::string> loadDesignText(const std::string& path, std::string& 
 
 bool saveDesign(const GearPairState& s, const std::string& path, std::string& problem) {
     const std::string text = writeDesign(s, problem);
-    if (text.empty()) return false;
+    if (text.empty()) {
+        problem = path + ": " + problem;
+        return false;
+    }
     problem = saveWholeText(path, text, "design");
     return problem.empty();
 }

@@ -11,7 +11,7 @@ namespace gerolan {
 // The text of the file, or nothing with the system's reason (or that it is too large) in `problem`.
 std::optional<std::string> loadDesignText(const std::string& path, std::string& problem);
 // The pair's design written to `path` as every export is saved: beside the target, replacing it
-// only when complete. False, with the reason in `problem`, when nothing was written.
+// only when complete. False, with the reason naming the file in `problem`, when nothing was written.
 bool saveDesign(const GearPairState& s, const std::string& path, std::string& problem);
 
 } // namespace gerolan

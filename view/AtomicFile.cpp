@@ -285,9 +285,11 @@ std::string saveStreamed(const std::string& path, std::string_view what, const s
     case SaveState::Committed: return {};
     case SaveState::NotRegularFile:
         return path + " is not a regular file; the " + std::string(what) + " has not been written.";
-    default: return std::strerror(file.error());
+    default: return saveFailure(path, file.error());
     }
 }
+
+std::string saveFailure(const std::string& path, int error) { return path + ": " + std::strerror(error); }
 
 std::string saveWholeText(const std::string& path, std::string_view text, std::string_view what) {
     return saveStreamed(path, what, [text](ByteSink& sink) { sink.write(text.data(), text.size()); });

@@ -94,6 +94,9 @@ private:
     off_t writebackFrom_ = 0;   // where the bytes not yet handed to the disk start
 };
 
+// Why a save at `path` failed with the system's error: "<path>: <the system's text>".
+std::string saveFailure(const std::string& path, int error);
+
 // Saves at `path`, through an AtomicFile, the bytes that `write` hands its sink as it makes them.
 // Returns why nothing was written: "<path> is not a regular file; the <what> has not been
 // written." or the system's error text; empty when the file was written.

@@ -1,7 +1,6 @@
 // The Data button: its checks, and the save of the data file through the atomic save.
 #include "view/DataFileSave.h"
 
-#include <cstring>
 
 #include "core/InputError.h"
 #include "view/AtomicFile.h"
@@ -31,7 +30,7 @@ SaveEnd writeAtomically(GearPairState& s, const std::string& path, const std::st
 // The message of a save that did not write the file; a cancelled one has none.
 void reportUnsaved(GearPairState& s, const std::string& path, const SaveEnd& end) {
     if (end.state == SaveState::NotRegularFile) s.view->showMessage(kErrorCaption, path + kNotARegularFile);
-    else if (end.state == SaveState::Failed) s.view->showMessage(kErrorCaption, std::strerror(end.error));
+    else if (end.state == SaveState::Failed) s.view->showMessage(kErrorCaption, saveFailure(path, end.error));
     else if (end.written == WriteOutcome::NotFinite) s.view->showMessage(kErrorCaption, kNotFiniteContour);
 }
 

@@ -191,14 +191,14 @@ std::unique_ptr<CliSession> startSession(const Arguments& parsed, std::ostream& 
 bool saveDesignOf(const CliSession& session, const std::string& path, std::ostream& err) {
     std::string problem;
     if (saveDesign(session.state(), path, problem)) return true;
-    err << "gerolan-cli: " << path << ": " << problem << '\n';
+    err << "gerolan-cli: " << problem << '\n';
     return false;
 }
 
 bool writeDesignMap(const GearPairState& s, const std::string& path, std::ostream& err) {
     std::string problem;
     if (saveDesignMap(s, path, problem)) return true;
-    err << "gerolan-cli: " << path << ": " << problem << '\n';
+    err << "gerolan-cli: " << problem << '\n';
     return false;
 }
 

@@ -95,7 +95,7 @@ bool writeDesignMapFile(const GearPairState& s, const DesignMap& map, ByteSink& 
 bool saveDesignMap(const GearPairState& s, const std::string& path, std::string& problem) {
     const DesignMap map = computeDesignMap(s, MapRun{});
     if (!map.frame.problem.empty()) {
-        problem = map.frame.problem;
+        problem = path + ": " + map.frame.problem;
         return false;
     }
     problem = saveStreamed(path, "design map", [&](ByteSink& sink) { writeDesignMapFile(s, map, sink); });

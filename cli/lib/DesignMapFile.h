@@ -13,7 +13,7 @@ namespace gerolan {
 // the sink refused bytes.
 bool writeDesignMapFile(const GearPairState& s, const DesignMap& map, ByteSink& sink);
 
-// Computes the map of the pair's settings and saves it atomically; false, with the reason in
+// Computes the map of the pair's settings and saves it atomically; false, with the reason naming the file in
 // `problem`, when the settings give no map or the file cannot be written.
 bool saveDesignMap(const GearPairState& s, const std::string& path, std::string& problem);
 

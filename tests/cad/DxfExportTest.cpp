@@ -190,7 +190,7 @@ TEST_F(DxfExportTest, FailedSaveGivesTheSystemsReason) {
     const DxfOutcome missing = exportDxf(s, scratch.at("no/such/folder.dxf"), 0);
     EXPECT_EQ(missing.result, DxfResult::Failed);
     EXPECT_EQ(missing.error, ENOENT);
-    EXPECT_EQ(missing.message, std::strerror(ENOENT));
+    EXPECT_EQ(missing.message, scratch.at("no/such/folder.dxf") + ": " + std::strerror(ENOENT));
 
     ASSERT_EQ(::mkdir(scratch.at("folder.dxf").c_str(), 0755), 0);
     const DxfOutcome folder = exportDxf(s, scratch.at("folder.dxf"), 0);

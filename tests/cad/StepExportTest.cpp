@@ -145,7 +145,7 @@ TEST_F(StepExportTest, AFailedSaveGivesTheReasonAndLeavesNothing) {
     const std::vector<NamedSolid> solids = solidsOf(helicalInternalPair());
     const StepOutcome missingFolder = saveStep(solids, at("missing/pair.step"));
     EXPECT_FALSE(missingFolder.written);
-    EXPECT_EQ(missingFolder.reason, std::strerror(ENOENT));
+    EXPECT_EQ(missingFolder.reason, at("missing/pair.step") + ": " + std::strerror(ENOENT));
     EXPECT_EQ(entries(), 0u);
 
     std::filesystem::create_directory(at("folder"));

@@ -261,7 +261,7 @@ TEST(GerolanCli, DataFileOfTheSpaceTask) {
 TEST(GerolanCli, DataFileThatCannotBeWritten) {
     const CliRun r = runCli({"--data", "/nonexistent-folder/out.dat"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("  Error !: No such file or directory"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("  Error !: /nonexistent-folder/out.dat: No such file or directory"), std::string::npos) << r.err;
     const CliRun many = runCli({"--set", "z1=250", "--set", "z2=300", "--set", "drawnTeeth1=201", "--data", "/tmp/x.dat"});
     EXPECT_EQ(many.status, 2);
     EXPECT_NE(many.err.find("It is possible to save data for max. 200 teeth of the pinion."), std::string::npos);
@@ -491,7 +491,8 @@ TEST(GerolanCli, PdfReportAfterTheSettings) {
     EXPECT_EQ(fileContents(folder.at("pair.pdf")).rfind("%PDF", 0), 0u);
     const CliRun failed = runCli({"--pdf", folder.at("none/pair.pdf")});
     EXPECT_EQ(failed.status, 1);
-    EXPECT_NE(failed.err.find("  Error !: No such file or directory"), std::string::npos) << failed.err;
+    EXPECT_NE(failed.err.find("  Error !: " + folder.at("none/pair.pdf") + ": No such file or directory"), std::string::npos)
+        << failed.err;
 }
 
 namespace {
@@ -622,7 +623,7 @@ TEST(GerolanCli, PictureThatCannotBeWrittenIsAFailure) {
     for (const char* path : {"/nonexistent-folder/pair.png", "/nonexistent-folder/pair.svg"}) {
         const CliRun r = runCli({"--picture", path});
         EXPECT_EQ(r.status, 1) << path;
-        EXPECT_NE(r.err.find("  Error !: No such file or directory"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(std::string("  Error !: ") + path + ": No such file or directory"), std::string::npos) << r.err;
     }
 }
 

@@ -69,8 +69,9 @@ TEST_F(DesignStorageTest, FailedSavesNameTheReasonAndLeaveNothing) {
     std::ostringstream err;
     const auto session = typedSession({}, err);
     std::string problem;
-    EXPECT_FALSE(saveDesign(session->state(), (folder / "missing" / "pair.json").string(), problem));
-    EXPECT_EQ(problem, "No such file or directory");
+    const std::string missing = (folder / "missing" / "pair.json").string();
+    EXPECT_FALSE(saveDesign(session->state(), missing, problem));
+    EXPECT_EQ(problem, missing + ": No such file or directory");
     const std::string subfolder = (folder / "sub").string();
     std::filesystem::create_directory(subfolder);
     EXPECT_FALSE(saveDesign(session->state(), subfolder, problem));

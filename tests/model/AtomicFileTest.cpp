@@ -500,7 +500,7 @@ TEST_F(AtomicFileTest, CancelHoldsOnlyForTheSavesOfItsWork) {
         const CancellableSaves saves(cancellation);
         std::thread other([this] { EXPECT_EQ(saveWholeText(scratch.at("other.dxf"), "x", "drawing"), ""); });
         other.join();
-        EXPECT_EQ(saveWholeText(scratch.at("work.dxf"), "x", "drawing"), std::strerror(ECANCELED));
+        EXPECT_EQ(saveWholeText(scratch.at("work.dxf"), "x", "drawing"), scratch.at("work.dxf") + ": " + std::strerror(ECANCELED));
     }
     EXPECT_EQ(saveWholeText(scratch.at("after.dxf"), "x", "drawing"), "");
     EXPECT_EQ(scratch.names(), (std::vector<std::string>{"after.dxf", "other.dxf"}));
@@ -519,7 +519,8 @@ TEST_F(AtomicFileTest, WholeTextIsSavedOrItsReasonGiven) {
     ASSERT_EQ(::mkdir(scratch.at("folder").c_str(), 0755), 0);
     EXPECT_EQ(saveWholeText(scratch.at("folder"), "x", "design map"),
               scratch.at("folder") + " is not a regular file; the design map has not been written.");
-    EXPECT_EQ(saveWholeText(scratch.at("none/pair.pdf"), "x", "report"), "No such file or directory");
+    EXPECT_EQ(saveWholeText(scratch.at("none/pair.pdf"), "x", "report"),
+              scratch.at("none/pair.pdf") + ": No such file or directory");
 }
 
 } // namespace

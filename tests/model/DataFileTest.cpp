@@ -452,7 +452,7 @@ TEST_F(DataFileTest, SaveIntoAMissingFolderReportsTheSystemError) {
     EXPECT_FALSE(saveDataFile(s, scratch.at("missing/mesh.dat"), "mesh.dat"));
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0].first, kErrorCaption);
-    EXPECT_EQ(view.messages[0].second, std::strerror(ENOENT));
+    EXPECT_EQ(view.messages[0].second, scratch.at("missing/mesh.dat") + ": " + std::strerror(ENOENT));
     EXPECT_TRUE(scratch.names().empty());
 }
 
@@ -473,7 +473,7 @@ TEST_F(DataFileTest, FailedWriteLeavesTheOldFileUntouched) {
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(saved);
     ASSERT_EQ(view.messages.size(), 1u);
-    EXPECT_EQ(view.messages[0].second, std::strerror(EFBIG));
+    EXPECT_EQ(view.messages[0].second, path + ": " + std::strerror(EFBIG));
     EXPECT_EQ(fileContents(path), "previous contents");
     EXPECT_EQ(scratch.names(), std::vector<std::string>{"mesh.dat"});
     EXPECT_EQ(s.savingData, 0);

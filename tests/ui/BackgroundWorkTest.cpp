@@ -122,7 +122,7 @@ TEST_F(BackgroundWorkTest, TheProgressWindowCancelsTheWork) {
     EXPECT_TRUE(modal);
     EXPECT_EQ(labelAfterCancel, "Cancelling...");
     EXPECT_FALSE(cancelLeftEnabled);
-    EXPECT_EQ(saved, std::strerror(ECANCELED));
+    EXPECT_EQ(saved, scratch.at("pair.step") + ": " + std::strerror(ECANCELED));
     EXPECT_EQ(fileContents(scratch.at("pair.step")), "old");
     EXPECT_EQ(scratch.names(), std::vector<std::string>{"pair.step"});
     EXPECT_FALSE(work().running());

@@ -182,7 +182,7 @@ TEST_F(DataButtonTest, NoDialogWhileTheLastEntryIsRefused) {
 TEST_F(DataButtonTest, AFileThatCannotBeCreatedIsReported) {
     chosen = directory.filePath("missing/pair.dat");
     clickData();
-    EXPECT_EQ(messages, (Messages{{"  Error !", std::strerror(ENOENT)}}));
+    EXPECT_EQ(messages, (Messages{{"  Error !", chosen.toStdString() + ": " + std::strerror(ENOENT)}}));
     EXPECT_EQ(state().savingData, 0);
 }
 
