@@ -6,8 +6,10 @@
 
 namespace gerolan {
 
-// Points closer than this (mm) are one vertex of the outline.
-inline constexpr double kCoincidentPoints = 1e-9;
+// Points closer than this (mm) are one vertex of the outline: the distance below which the solid
+// modeller (OpenCASCADE's confusion distance) takes two points for one, so that the DXF and the
+// STEP file are made from the same vertices.
+inline constexpr double kCoincidentPoints = 1e-7;
 
 // Gear 1 (pinion) or 2 (wheel) with all of its |z| teeth in the mesh position of `s`, in the mesh
 // frame, composed on the copy `s` (the program's record is not touched; its view gets no

@@ -17,6 +17,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "cad/GearOutline.h"
+
 namespace gerolan {
 
 namespace {
@@ -46,7 +48,7 @@ Handle(TColStd_HArray1OfReal) chordParameters(const std::vector<Point2>& points)
     parameters->SetValue(1, 0);
     for (std::size_t i = 1; i < points.size(); ++i) {
         const double step = std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
-        if (!(step > Precision::Confusion())) throw std::invalid_argument("a piece of the section repeats a point");
+        if (!(step >= kCoincidentPoints)) throw std::invalid_argument("a piece of the section repeats a point");
         length += step;
         parameters->SetValue(static_cast<int>(i) + 1, length);
     }

@@ -1,4 +1,4 @@
-// The curves of all pieces of a section, fitted side by side on the machine's threads.
+// The curves of all pieces of a section, fitted side by side on the cores the process may run on.
 #include "cad/PieceCurves.h"
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "cad/PieceCurve.h"
+#include "core/UsableCores.h"
 
 namespace gerolan {
 
@@ -27,7 +28,7 @@ std::vector<Handle(Geom2d_BSplineCurve)> pieceCurves(const std::vector<OutlinePi
             }
         }
     };
-    const std::size_t threads = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), pieces.size());
+    const std::size_t threads = std::min<std::size_t>(static_cast<std::size_t>(usableCores()), pieces.size());
     {
         std::vector<std::jthread> workers;
         for (std::size_t t = 1; t < threads; ++t) workers.emplace_back(work);

@@ -20,6 +20,7 @@
 #include <ostream>
 #include <string>
 
+#include "cad/DxfExport.h"
 #include "cad/GearOutline.h"
 #include "cad/RimDiameter.h"
 #include "cad/StepPairExport.h"
@@ -201,6 +202,22 @@ TEST(StepPairExport, CrossingFlanksAreRefusedAndNothingIsWritten) {
     EXPECT_NE(outcome.reason.find("crosses itself"), std::string::npos) << outcome.reason;
     EXPECT_EQ(fileContents(file), "the older model");
     EXPECT_EQ(scratch.names().size(), 1u);
+}
+
+// Where the DXF is written the STEP file is too: both take the same vertices. A chamfered pinion
+// of many teeth has a chamfer start a fraction of a micron from its last involute point.
+TEST(StepPairExport, ChamferedPinionsOfManyTeethAreWrittenAsTheirDxf) {
+    const ScratchFolder scratch("step-chamfer");
+    for (const char* teeth : {"160", "190"}) {
+        SCOPED_TRACE(teeth);
+        const TypedPair pair(Settings{{"z1", teeth}, {"chamfer1On", "1"}});
+        ASSERT_TRUE(pair.accepted);
+        const double rim = rimDiameterInForce(pair.state());
+        const DxfOutcome dxf = exportDxf(pair.state(), scratch.at("pair.dxf"), rim);
+        ASSERT_EQ(dxf.result, DxfResult::Written) << dxf.message;
+        const StepOutcome step = exportStep(pair.state(), scratch.at("pair.step"), rim);
+        EXPECT_TRUE(step.written) << step.reason;
+    }
 }
 
 constexpr std::uint64_t kSeed = 0x73746570676561ULL;
