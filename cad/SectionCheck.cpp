@@ -166,14 +166,59 @@ std::string notFinite(const GearSection& section) {
     return {};
 }
 
+// How far the outline reaches from the gear centre: its nearest and its farthest point.
+struct Reach {
+    double nearest = 0, farthest = 0;
+};
+
+Reach reachOf(const GearSection& section) {
+    Reach reach{INFINITY, 0};
+    for (const OutlinePiece& piece : section.pieces)
+        for (const Point2& p : piece.points) {
+            const double r = std::hypot(p.x - section.centre.x, p.y - section.centre.y);
+            reach.nearest = std::min(reach.nearest, r);
+            reach.farthest = std::max(reach.farthest, r);
+        }
+    return reach;
+}
+
+double circleDiameter(const GearSection& section, const std::string& name) {
+    for (const SectionCircle& circle : section.circles)
+        if (circle.name == name) return circle.diameter;
+    return 0;
+}
+
+// How far beyond its tip circle an outline may reach: the rounding of the points generated on it.
+constexpr double kBeyondTipByRounding = 1e-6;
+
+// A tip circle inside the root circle (outside it on the internal wheel) is no gear that the
+// tools can cut.
+std::string tipInsideRoot(const GearSection& section) {
+    const bool internal = section.rimDiameter.has_value();
+    const double tip = circleDiameter(section, "tip"), root = circleDiameter(section, "root");
+    if (internal ? tip < root : tip > root) return {};
+    return gearName(section) + ": its tip circle of diameter " + number(tip) + " mm lies " +
+           (internal ? "outside" : "inside") + " its root circle of diameter " + number(root) + " mm";
+}
+
+// Nor is an outline beyond its tip circle (outside it on an external gear, inside it on the
+// internal wheel).
+std::string beyondTip(const GearSection& section) {
+    const bool internal = section.rimDiameter.has_value();
+    const double tip = circleDiameter(section, "tip");
+    const std::string gear = gearName(section);
+    const Reach reach = reachOf(section);
+    const double beyond = internal ? tip / 2 - reach.nearest : reach.farthest - tip / 2;
+    if (beyond > kBeyondTipByRounding)
+        return gear + ": the outline reaches " + number(beyond) + " mm beyond the tip circle of diameter " + number(tip) +
+               " mm";
+    return {};
+}
+
 std::string rimFault(const GearSection& section) {
     if (!section.rimDiameter) return {};
-    double reach = 0;
-    for (const OutlinePiece& piece : section.pieces)
-        for (const Point2& p : piece.points) reach = std::max(reach, std::hypot(p.x - section.centre.x, p.y - section.centre.y));
-    double root = 0;
-    for (const SectionCircle& circle : section.circles)
-        if (circle.name == "root") root = circle.diameter;
+    const double reach = reachOf(section).farthest;
+    const double root = circleDiameter(section, "root");
     const double rim = *section.rimDiameter;
     if (std::isfinite(rim) && rim > 2 * reach && rim > root) return {};
     return gearName(section) + ": the rim circle of diameter " + number(rim) +
@@ -190,13 +235,14 @@ SectionProblem checkSection(const GearSection& section) {
     const Edges edges = edgesOf(section);
     if (edges.vertices.size() < 3) return {gear + ": the outline has fewer than three points"};
     if (std::string fault = rimFault(section); !fault.empty()) return {fault};
+    if (std::string fault = tipInsideRoot(section); !fault.empty()) return {fault};
     if (const auto crossing = crossingEdges(edges)) {
         const OutlinePiece& a = section.pieces[edges.piece[crossing->first]];
         const OutlinePiece& b = section.pieces[edges.piece[crossing->second]];
         return {gear + ": the outline crosses itself where the " + whereIs(a) + " meets the " + whereIs(b) +
                 " (the flanks cross: the undercut is too deep)"};
     }
-    return {};
+    return {beyondTip(section)};
 }
 
 } // namespace gerolan

@@ -1,5 +1,6 @@
 // Whether the section of a gear can be exported: a whole number of teeth, finite points, a rim
-// that encloses the toothing, an outline that does not cross itself.
+// that encloses the toothing, a tip circle beyond the root circle that the outline does not pass,
+// an outline that does not cross itself.
 #pragma once
 
 #include "cad/GearSection.h"

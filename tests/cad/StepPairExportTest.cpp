@@ -220,6 +220,36 @@ TEST(StepPairExport, ChamferedPinionsOfManyTeethAreWrittenAsTheirDxf) {
     }
 }
 
+// A gear the tools cannot cut is exported by neither: a tip circle inside the root circle, or an
+// outline that leaves the tip circle. Both refusals name the gear and what is wrong.
+TEST(StepPairExport, AGearBeyondItsTipCircleIsRefusedByBothExports) {
+    const ScratchFolder scratch("cad-beyond-tip");
+    struct Case {
+        Settings settings;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{{"da1", "60"}}, "pinion: its tip circle of diameter 60 mm lies inside its root circle of diameter 90 mm"},
+        {{{"z1", "39"}, {"mn", "16.204"}, {"betaDeg", "55.269"}, {"da1", "1061.698"}},
+         "pinion: its tip circle of diameter 1061.7 mm lies inside its root circle"},
+        {{{"z1", "60"}, {"alfanDeg", "10"}, {"x1", "1.9693"}, {"haP02*", "0.01"}},
+         "pinion: the outline reaches 2.72408 mm beyond the tip circle of diameter 249.755 mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const TypedPair pair(c.settings);
+        ASSERT_TRUE(pair.accepted);
+        const double rim = rimDiameterInForce(pair.state());
+        const DxfOutcome dxf = exportDxf(pair.state(), scratch.at("pair.dxf"), rim);
+        EXPECT_EQ(dxf.result, DxfResult::Refused);
+        EXPECT_EQ(dxf.message.rfind(c.reason, 0), 0u) << dxf.message;
+        const StepOutcome step = exportStep(pair.state(), scratch.at("pair.step"), rim);
+        EXPECT_FALSE(step.written);
+        EXPECT_EQ(step.reason.rfind(c.reason, 0), 0u) << step.reason;
+        EXPECT_TRUE(scratch.names().empty());
+    }
+}
+
 constexpr std::uint64_t kSeed = 0x73746570676561ULL;
 constexpr int kSets = 15;
 
