@@ -209,10 +209,15 @@ std::string beyondTip(const GearSection& section) {
     const std::string gear = gearName(section);
     const Reach reach = reachOf(section);
     const double beyond = internal ? tip / 2 - reach.nearest : reach.farthest - tip / 2;
-    if (beyond > kBeyondTipByRounding)
-        return gear + ": the outline reaches " + number(beyond) + " mm beyond the tip circle of diameter " + number(tip) +
-               " mm";
-    return {};
+    if (!(beyond > kBeyondTipByRounding)) return {};
+    std::string fault = gear + ": the outline reaches " + number(beyond) + " mm beyond the tip circle of diameter " +
+                        number(tip) + " mm";
+    // The fillet runs up to the form circle, where the involute begins: beyond the tip there is no involute.
+    const double form = circleDiameter(section, "form");
+    if (internal ? form < tip : form > tip)
+        fault += " (the form circle of diameter " + number(form) + " mm, where the involute begins, lies beyond the tip: "
+                 "the fillet runs past it)";
+    return fault;
 }
 
 std::string rimFault(const GearSection& section) {

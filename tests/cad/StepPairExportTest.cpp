@@ -233,7 +233,8 @@ TEST(StepPairExport, AGearBeyondItsTipCircleIsRefusedByBothExports) {
         {{{"z1", "39"}, {"mn", "16.204"}, {"betaDeg", "55.269"}, {"da1", "1061.698"}},
          "pinion: its tip circle of diameter 1061.7 mm lies inside its root circle"},
         {{{"z1", "60"}, {"alfanDeg", "10"}, {"x1", "1.9693"}, {"haP02*", "0.01"}},
-         "pinion: the outline reaches 2.72408 mm beyond the tip circle of diameter 249.755 mm"},
+         "pinion: the outline reaches 2.72408 mm beyond the tip circle of diameter 249.755 mm (the form circle of "
+         "diameter 252.654 mm, where the involute begins, lies beyond the tip: the fillet runs past it)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
