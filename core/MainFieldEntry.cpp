@@ -513,18 +513,42 @@ void fieldEnter(GearPairState& s, int field) {
     if (field == 6 || field == 7 || field == 16) s.angleTextOnEnter = fieldText(s, field);
 }
 
+namespace {
+
+// Why the computed tip diameters belong to no gear (an external gear's at or below 0, the internal
+// wheel's at or above 0, or no number), as where the working pressure angle cannot be found; empty
+// when they do. A typed tip diameter is its own field's to check.
+std::string computedTipFault(const S& s) {
+    const auto fault = [](const char* gear, const char* name, double da) {
+        return std::string("The tip diameter of the ") + gear + " comes out at " + name + " = " + fixed(da, 3) +
+               " mm, which no gear has: these values give no pair.";
+    };
+    if (s.da1Typed == 0 && !(s.da1 > 0)) return fault("pinion", "da1", s.da1);
+    if (s.da2Typed == 0 && !(s.pairKind == 1 ? s.da2 > 0 : s.da2 < 0)) return fault("wheel", "da2", s.da2);
+    return {};
+}
+
+// The refresh of an accepted entry; an entry whose recompute leaves a tip diameter that no gear has
+// is refused after all, the pair shown as that entry made it.
+void refreshAccepted(S& s) {
+    refreshAfterEntry(s);
+    if (const std::string fault = computedTipFault(s); !fault.empty()) refuse(s, s.activeField, fault);
+}
+
+} // namespace
+
 void fieldExit(GearPairState& s) {
     if (s.endPressGuard) return;
     if (s.activeField != kJnField || s.jnEnterHandled == 0) runFieldOperation(s, s.activeField);
     if (s.activeField == kJnField) s.jnEnterHandled = 0;
-    if (s.inputError == 0) refreshAfterEntry(s);
+    if (s.inputError == 0) refreshAccepted(s);
 }
 
 void fieldKeyPress(GearPairState& s, char key) {
     if (key != 13 || s.endPressGuard) return;
     if (s.activeField == kJnField) s.jnEnterHandled = 1;
     runFieldOperation(s, s.activeField);
-    if (s.inputError == 0) refreshAfterEntry(s);
+    if (s.inputError == 0) refreshAccepted(s);
 }
 
 void runFieldOperation(GearPairState& s, int field) {

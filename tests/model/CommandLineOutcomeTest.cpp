@@ -83,7 +83,8 @@ TEST(CommandLineOutcome, CutterThatFailsItsCheckIsARefusalOfTheWindowsOk) {
 }
 
 TEST(CommandLineOutcome, RunThatWentOnAfterErrorMessagesEndsWithStatusThree) {
-    const Outcome impossible = run("--set alfanDeg=90 --report");
+    // An internal pair at a steep flank and helix angle: its recompute complains, its gears stand.
+    const Outcome impossible = run("--set z2=-96 --set alfanDeg=71.694 --set betaDeg=64.63 --report");
     EXPECT_EQ(impossible.status, kExitWithErrorMessages);
     EXPECT_TRUE(contains(impossible.err, "  Error !: Impossible gearing parameters\n")) << impossible.err;
     // The outputs are written as before.
@@ -91,6 +92,19 @@ TEST(CommandLineOutcome, RunThatWentOnAfterErrorMessagesEndsWithStatusThree) {
 
     EXPECT_EQ(run("--set z1=30 --report").status, 0);
     EXPECT_EQ(run("--set mn=lll").status, 0) << "an information box is no error";
+}
+
+// An entry whose recompute finds no working pressure angle and leaves a tip diameter that no gear
+// has is refused, with that consequence as its reason, and nothing is written.
+TEST(CommandLineOutcome, AnEntryThatLeavesNoTipDiameterIsRefused) {
+    for (const char* settings : {"--set alfanDeg=90", "--set x1=0.9601 --set betaDeg=85 --set alfanDeg=60"}) {
+        SCOPED_TRACE(settings);
+        const Outcome refused = run(std::string(settings) + " --report");
+        EXPECT_EQ(refused.status, kExitRefused);
+        EXPECT_TRUE(contains(refused.err, "refused: alfanDeg=")) << refused.err;
+        EXPECT_TRUE(contains(refused.err, ": The tip diameter of the pinion comes out at da1 = ")) << refused.err;
+        EXPECT_EQ(refused.out, "");
+    }
 }
 
 TEST(CommandLineOutcome, MessageLinesBreakOnStderrWhereTheBoxBreaksThem) {

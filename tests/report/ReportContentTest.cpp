@@ -32,7 +32,7 @@ TEST(ReportContent, InputsOfEveryWindowInTheirGroups) {
 }
 
 TEST(ReportContent, MessagesOfTheRecomputeLeaveThePairAsItWas) {
-    const TypedPair pair(Settings{{"alfanDeg", "90"}});
+    const TypedPair pair(Settings{{"z2", "-96"}, {"alfanDeg", "71.694"}, {"betaDeg", "64.63"}});
     ASSERT_TRUE(pair.accepted);
     const GearPairState before = pair.state();
     const std::size_t shown = pair.session->view().messages().size();
