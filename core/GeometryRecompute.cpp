@@ -34,30 +34,36 @@ double tipEndAngle(GearPairState& s, double db, double da, double dTipEnd) {
     return db >= da ? 0.0 : static_cast<double>(guardedArccos(s, db / dTipEnd));
 }
 
-// A chamfer that would start below the base circle is switched off.
+// The pressure angles at the ends of the working involutes.
+void tipEndPressureAngles(GearPairState& s) {
+    s.alfaTipEnd1 = tipEndAngle(s, s.db1, s.da1, s.dTipEnd1);
+    if (!isInternal(s)) s.alfaTipEnd2 = tipEndAngle(s, s.db2, s.da2, s.dTipEnd2);
+    // The internal wheel's tip is its smallest diameter; both diameters carry the sign of z2.
+    else s.alfaTipEnd2 = tipEndAngle(s, std::fabs(s.db2), std::fabs(s.da2), std::fabs(s.da2));
+}
+
+// A chamfer that would start below the base circle (as the recompute before found its start) is
+// switched off.
 void tipEndAngles(GearPairState& s) {
     if (s.dTipEnd1 < s.db1) {
         s.dTipEnd1 = s.da1;
         s.chamfer1On = 0;
     }
-    s.alfaTipEnd1 = tipEndAngle(s, s.db1, s.da1, s.dTipEnd1);
-    if (!isInternal(s)) {
-        if (s.dTipEnd2 < s.db2) {
-            s.dTipEnd2 = s.da2;
-            s.chamfer2On = 0;
-        }
-        s.alfaTipEnd2 = tipEndAngle(s, s.db2, s.da2, s.dTipEnd2);
-    } else {
-        // The internal wheel's tip is its smallest diameter; both diameters carry the sign of z2.
-        s.alfaTipEnd2 = tipEndAngle(s, std::fabs(s.db2), std::fabs(s.da2), std::fabs(s.da2));
+    if (!isInternal(s) && s.dTipEnd2 < s.db2) {
+        s.dTipEnd2 = s.da2;
+        s.chamfer2On = 0;
     }
+    tipEndPressureAngles(s);
 }
 
-// Runs the chamfer and protuberance steps; false when a protuberance tool has no solution.
+// Runs the chamfer and protuberance steps; false when a protuberance tool has no solution. The
+// angles at the ends of the involutes follow the chamfer starts found here: before, they were
+// those of the starts that the recompute before had found.
 bool toolSteps(GearPairState& s) {
     s.dTipEnd1 = s.da1;
     s.dTipEnd2 = s.da2;
     if (s.chamfer1On || s.chamfer2On) chamferData(s);
+    tipEndPressureAngles(s);
     if (s.protub1On && !solveProtuberance(s, 1)) return false;
     if (s.protub2On && !solveProtuberance(s, 2)) return false;
     if (s.protub1On || s.protub2On) checkProtuberance(s);

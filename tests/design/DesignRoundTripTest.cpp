@@ -73,7 +73,7 @@ const std::vector<PairCase> kPairs = {
 // main-window refresh, the critical sum as the last entry computed it. Random orders of typing
 // leave them as that order did; the table above shows them reproduced for the order of a design.
 const char* const kOrderRecords[] = {"activeField", "meshPosition", "gammaAxis", "alfaA", "alfaE", "dA1", "dE1",
-                                     "AC", "CE", "halfThick", "positionAngle", "alfaTipEnd1", "alfaTipEnd2",
+                                     "AC", "CE", "halfThick", "positionAngle",
                                      "dFfFlank1", "dFfFlank2", "xK1", "xK2", "alfaKt1", "alfaKt2", "dbK1", "dbK2",
                                      "chamfer1Void", "chamfer2Void", "rhoa0Manual*", "xlim"};
 
@@ -142,6 +142,22 @@ TEST(DesignRoundTrip, AnOpenedDesignSavesToTheSameText) {
         EXPECT_EQ(writeDesign(opening.session->state(), problem), text) << typing.back().name;
         EXPECT_EQ(shown.str(), "") << "no message while opening";
     }
+}
+
+// The pinion's tip moves with the wheel tool's addendum: the angle at the end of its involute is
+// that of the tip in force, not of the tip that an earlier recompute found, so the design that
+// reproduces the pair by other entries gives it again.
+TEST(DesignRoundTrip, TheAngleAtTheEndOfAnInvoluteIsThatOfItsTip) {
+    std::ostringstream err;
+    const auto session = typedSession({{"haP02*", "1.3858"}}, err);
+    ASSERT_TRUE(session);
+    const GearPairState& s = session->state();
+    EXPECT_DOUBLE_EQ(s.alfaTipEnd1, std::acos(s.db1 / s.dTipEnd1));
+    std::string problem;
+    std::ostringstream shown;
+    const DesignOpening opening = openDesignText(writeDesign(s, problem), shown);
+    ASSERT_TRUE(opening.session) << opening.refusal;
+    EXPECT_EQ(opening.session->state().alfaTipEnd1, s.alfaTipEnd1);
 }
 
 // ---- Random pairs typed in the order of a design ----
