@@ -27,41 +27,63 @@ constexpr int kRowsPerGroup = 7;
 
 enum class Option { Chamfer, Protuberance };
 
-// A refusal message: the text before the limit, the limit's width (4 decimals) and the text after it.
+// A refusal message: the text before the limit, the limit's width (4 decimals) and the text after
+// it; and, for a range whose ends the pair has reversed so that no value fits, what gives it room.
 struct LimitMessage {
     std::string_view before;
     int width;
     std::string_view after;
+    std::string_view whenNone;
+    bool limitIsLowerEnd = false;  // the range runs from the limit to 90°, else from 0 to the limit
 };
+
+constexpr std::string_view kNoCrestRadius =
+    "No crest radius fits: the tool comes to a point at this flank angle; a smaller tool addendum or flank "
+    "angle alfan gives it room.";
+constexpr std::string_view kNoChamferAngle = "No chamfering edge fits while the flank angle alfan lies beyond 90°.";
 
 struct ToolMessages {
     LimitMessage addendum, crest, chamferHeight, chamferAngle, protuberanceStart, protuberanceSize;
 };
 
 constexpr ToolMessages kPinionMessages{
-    {"Addendum factor of a tool for the pinion must be from 0 to ", 6, ""},
-    {"Crest rounding radius factor of a tool for the pinion must be from 0 to ", 6, ""},
-    {"Height to a chamfering factor must be from 0 to ", 6, " (ha1*)."},
-    {"Angle of a chamfering edge must be from ", 7, "° (alfan) to 90°."},
+    {"Addendum factor of a tool for the pinion must be from 0 to ", 6, "",
+     "No tool fits while the flank angle alfan lies beyond 90°."},
+    {"Crest rounding radius factor of a tool for the pinion must be from 0 to ", 6, "", kNoCrestRadius},
+    {"Height to a chamfering factor must be from 0 to ", 6, " (ha1*).",
+     "No chamfer fits while the pinion's addendum ha1* lies below 0; a larger ha1* gives it room."},
+    {"Angle of a chamfering edge must be from ", 7, "° (alfan) to 90°.", kNoChamferAngle, true},
     {"Addendum factor of a tool cutting edge for making of the pinion operating involute\r"
-     "must lay from 0 to ", 7, " (haP01*)"},
+     "must lay from 0 to ", 7, " (haP01*)", "No protuberance fits while the tool addendum haP01* lies below 0."},
     {"Protuberance size of the tool for the pinion must be from 0 to ", 6,
-     " [mm]\r(maximum is valid for a sharp crest of the tool)."},
+     " [mm]\r(maximum is valid for a sharp crest of the tool).",
+     "No protuberance fits this tool: a larger protuberance height hFaP01* or a smaller crest radius gives it room."},
 };
 
 constexpr ToolMessages kWheelMessages{
-    {"Addendum factor of a tool for the wheel must lay from 0 to ", 6, ""},
-    {"Crest rounding radius factor of a tool for the wheel must be from 0 to ", 6, ",\r"},
-    {"Height to a chamfering factor must be from 0 to ", 6, " (ha2*)."},
-    {"Angle of a chamfering edge must lay from ", 7, "° (alfan) to 90°."},
+    {"Addendum factor of a tool for the wheel must lay from 0 to ", 6, "",
+     "No tool fits while the flank angle alfan lies beyond 90°."},
+    {"Crest rounding radius factor of a tool for the wheel must be from 0 to ", 6, ",\r", kNoCrestRadius},
+    {"Height to a chamfering factor must be from 0 to ", 6, " (ha2*).",
+     "No chamfer fits while the wheel's addendum ha2* lies below 0; a larger ha2* gives it room."},
+    {"Angle of a chamfering edge must lay from ", 7, "° (alfan) to 90°.", kNoChamferAngle, true},
     {"Addendum factor of a tool cutting edge for making of the wheel operating involute\r"
-     "must be from 0 to ", 6, " (haP02*)"},
+     "must be from 0 to ", 6, " (haP02*)", "No protuberance fits while the tool addendum haP02* lies below 0."},
     {"Protuberance size of the tool for the wheel must be from 0 to ", 7,
-     " [mm]\r(maximum is valid for a sharp crest of the tool)."},
+     " [mm]\r(maximum is valid for a sharp crest of the tool).",
+     "No protuberance fits this tool: a larger protuberance height hFaP02* or a smaller crest radius gives it room."},
 };
 
+// The message as the window words it; where the pair has reversed the range's ends, so that no
+// value fits at all, a line more says what gives the value room.
 std::string limitText(const LimitMessage& message, double limit) {
-    return std::string(message.before) + fixed(limit, 4, message.width) + std::string(message.after);
+    std::string text = std::string(message.before) + fixed(limit, 4, message.width) + std::string(message.after);
+    const bool reversed = message.limitIsLowerEnd ? limit > 90 : limit < 0;
+    if (reversed) {
+        text += '\r';
+        text += message.whenNone;
+    }
+    return text;
 }
 
 // The members, controls and coupled main-window members of the rack tool of one gear.

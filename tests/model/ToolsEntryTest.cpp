@@ -205,6 +205,25 @@ TEST_F(ToolsWindow, CrestRadiusBeyondItsLimitIsReplacedByTheLimit) {
     EXPECT_EQ(text(Window::Main, "Edit13"), "0.4719");
 }
 
+// A flank angle typed after the addenda can bring a tool to a point: its crest radius's range
+// then ends below 0, and the message says what gives the radius room.
+TEST_F(ToolsWindow, AReversedRangeSaysWhatGivesTheValueRoom) {
+    s.alfan = 40 * kPi / 180;
+    s.alfanDeg = 40;
+    type("Edit2", "0.1");
+    ASSERT_FALSE(view.messages.empty());
+    const std::string& shown = view.messages.back().second;
+    EXPECT_EQ(shown.rfind("Crest rounding radius factor of a tool for the pinion must be from 0 to -", 0), 0u) << shown;
+    EXPECT_NE(shown.find("\rNo crest radius fits: the tool comes to a point at this flank angle"), std::string::npos)
+        << shown;
+    view.messages.clear();
+    s.alfan = 20 * kPi / 180;
+    s.alfanDeg = 20;
+    type("Edit2", "0.9");
+    ASSERT_FALSE(view.messages.empty());
+    EXPECT_EQ(view.messages.back().second.find("No crest radius fits"), std::string::npos) << "a range that holds values";
+}
+
 TEST_F(ToolsWindow, AcceptedCrestRadiusBecomesTheRootRounding) {
     type("Edit2", "0.472");
     EXPECT_EQ(s.rhoaP01Star, 0.472);
