@@ -163,6 +163,13 @@ void toolFollowsMatingAddendum(S& s, const RackTool& tool) {
 
 // ---- Fields 1 and 2: numbers of teeth ----
 
+// A span measurement set over more teeth than the gear now has less one is cut back to them, as
+// the drawn teeth are cut back to the gear's: its setting takes no more (0 chooses by the rule).
+void limitSpannedTeeth(double& spanned, double teeth) {
+    const double most = std::floor(std::fabs(teeth)) - 1;
+    if (spanned > most) spanned = most;
+}
+
 void pinionTeethEntered(S& s) {
     if (!readRealField(s, 1, s.z1)) return;
     if (s.z1 < 4) return refuse(s, 1, fieldMessage(1));
@@ -171,6 +178,7 @@ void pinionTeethEntered(S& s) {
         s.drawnTeeth1 = truncatedTeeth(s.z1);
         showField(s, 19, std::to_string(s.drawnTeeth1));
     }
+    limitSpannedTeeth(s.k1, s.z1);
     clearTypedTips(s);
 }
 
@@ -236,6 +244,7 @@ void wheelTeethEntered(S& s) {
         s.drawnTeeth2 = truncatedTeeth(std::fabs(s.z2));
         showField(s, 20, std::to_string(s.drawnTeeth2));
     }
+    limitSpannedTeeth(s.k2, s.z2);
     clearTypedTips(s);
     computeContactRatio(s);
     showWheelToolFor(s);

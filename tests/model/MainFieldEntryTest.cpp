@@ -185,6 +185,22 @@ TEST_F(MainFieldEntry, DrawnTeethAreLimitedToTheTeeth) {
     EXPECT_EQ(fieldText(20), "24");
 }
 
+// A span set over more teeth than a gear keeps after a new number of teeth is cut back to one
+// fewer than the gear's, as the drawn teeth are; a span that fits and the rule (0) stay.
+TEST_F(MainFieldEntry, SpannedTeethAreCutBackToTheGearsTeeth) {
+    s.k1 = 20;
+    s.k2 = 40;
+    type(1, "12.5");
+    EXPECT_EQ(s.k1, 11);
+    type(2, "30");
+    EXPECT_EQ(s.k2, 29);
+    type(2, "-60");
+    EXPECT_EQ(s.k2, 29);
+    s.k1 = 0;
+    type(1, "8");
+    EXPECT_EQ(s.k1, 0);
+}
+
 TEST_F(MainFieldEntry, PointCountsAreSixteenBitAndSetTheCurvePoints) {
     struct Case { int field; const char* text; std::uint16_t count; std::uint16_t eighth; };
     const Case cases[] = {
