@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfSelection>
+#include <utility>
 
 #include "app/ExportMenu.h"
 #include "report/ui/PdfReport.h"
@@ -15,6 +16,17 @@
 
 namespace gerolan {
 namespace {
+
+// A report read back from its bytes; the document reads them from the buffer while it lives.
+struct ReadReport {
+    explicit ReadReport(QByteArray pdf) : bytes(std::move(pdf)), buffer(&bytes) {
+        buffer.open(QIODevice::ReadOnly);
+        document.load(&buffer);
+    }
+    QByteArray bytes;
+    QBuffer buffer;
+    QPdfDocument document;
+};
 
 QString allText(QPdfDocument& document) {
     QString text;
@@ -26,11 +38,8 @@ class PdfReportTest : public MainWindowTest {};
 
 TEST_F(PdfReportTest, TheReportIsSearchableTextOnA4) {
     enter(1, "30");
-    QByteArray bytes = pdfReport(state());
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QPdfDocument document;
-    document.load(&buffer);
+    ReadReport report(pdfReport(state()));
+    QPdfDocument& document = report.document;
     ASSERT_EQ(document.status(), QPdfDocument::Status::Ready);
     ASSERT_GE(document.pageCount(), 1);
     const QSizeF a4(595.3, 841.9);
@@ -66,11 +75,8 @@ std::pair<int, int> pictureRows(QPdfDocument& document, int page) {
 // Every line of text lies between the margins of its page, and the picture goes on a new page
 // with its heading, whole, where the page of the text has no room for both.
 TEST_F(PdfReportTest, PagesBreakWithinTheMarginsAndKeepThePictureWithItsHeading) {
-    QByteArray bytes = pdfReport(state());
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QPdfDocument document;
-    document.load(&buffer);
+    ReadReport report(pdfReport(state()));
+    QPdfDocument& document = report.document;
     ASSERT_EQ(document.status(), QPdfDocument::Status::Ready);
     const double margin = 42.5;  // 15 mm
     const double pictureHeight = (document.pagePointSize(0).width() - 2 * margin) * kPaintBoxHeight / kPaintBoxWidth;
