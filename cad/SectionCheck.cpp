@@ -188,8 +188,8 @@ double circleDiameter(const GearSection& section, const std::string& name) {
     return 0;
 }
 
-// How far beyond its tip circle an outline may reach: the rounding of the points generated on it.
-constexpr double kBeyondTipByRounding = 1e-6;
+// How far beyond its tip or root circle an outline may reach: the rounding of the points generated on it.
+constexpr double kBeyondByRounding = 1e-6;
 
 // A tip circle inside the root circle (outside it on the internal wheel) is no gear that the
 // tools can cut.
@@ -209,7 +209,7 @@ std::string beyondTip(const GearSection& section) {
     const std::string gear = gearName(section);
     const Reach reach = reachOf(section);
     const double beyond = internal ? tip / 2 - reach.nearest : reach.farthest - tip / 2;
-    if (!(beyond > kBeyondTipByRounding)) return {};
+    if (!(beyond > kBeyondByRounding)) return {};
     std::string fault = gear + ": the outline reaches " + number(beyond) + " mm beyond the tip circle of diameter " +
                         number(tip) + " mm";
     // The fillet runs up to the form circle, where the involute begins: beyond the tip there is no involute.
@@ -218,6 +218,18 @@ std::string beyondTip(const GearSection& section) {
         fault += " (the form circle of diameter " + number(form) + " mm, where the involute begins, lies beyond the tip: "
                  "the fillet runs past it)";
     return fault;
+}
+
+// Nor is an outline below its root circle, which the tool's tip cuts (inside it on an external
+// gear, outside it on the internal wheel).
+std::string beyondRoot(const GearSection& section) {
+    const bool internal = section.rimDiameter.has_value();
+    const double root = circleDiameter(section, "root");
+    const Reach reach = reachOf(section);
+    const double beyond = internal ? reach.farthest - root / 2 : root / 2 - reach.nearest;
+    if (!(beyond > kBeyondByRounding)) return {};
+    return gearName(section) + ": the outline reaches " + number(beyond) + " mm below the root circle of diameter " +
+           number(root) + " mm";
 }
 
 std::string rimFault(const GearSection& section) {
@@ -247,7 +259,8 @@ SectionProblem checkSection(const GearSection& section) {
         return {gear + ": the outline crosses itself where the " + whereIs(a) + " meets the " + whereIs(b) +
                 " (the flanks cross: the undercut is too deep)"};
     }
-    return {beyondTip(section)};
+    if (std::string fault = beyondTip(section); !fault.empty()) return {fault};
+    return {beyondRoot(section)};
 }
 
 } // namespace gerolan

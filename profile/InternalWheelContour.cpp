@@ -119,6 +119,18 @@ void stretchOntoInvoluteStart(GearPairState& s, const ContourCurve& curve) {
     storeMirrored(curve, 0, {x, std::sqrt((s.df2 / 2) * (s.df2 / 2) - x * x)});
 }
 
+// The cutter's tip circle bounds the cut: a fillet point that the mapping from the normal section
+// or the stretch carries past the root circle lies on it. Points within rounding stay as they are.
+void keepWithinRootCircle(GearPairState& s, const ContourCurve& curve) {
+    constexpr double kRounding = 1e-9;
+    const double root = std::fabs(s.df2) / 2;
+    for (int i = 0; i < curve.count; ++i) {
+        const ContourPoint p = side2Point(curve, i);
+        const double r = std::hypot(p.x, p.y);
+        if (r - root > kRounding) storeMirrored(curve, i, {p.x * root / r, p.y * root / r});
+    }
+}
+
 void cutRoundedTipFillet(GearPairState& s, ChordSearch search) {
     virtualSpurPair(s);
     ContourCurve curve = filletArrays(s, CurveKind::RoundedCutterFillet, s.np);
@@ -133,6 +145,7 @@ void cutRoundedTipFillet(GearPairState& s, ChordSearch search) {
     mapToTransverseSection(s, curve);
     if (s.fullyRounded0) putFirstPointOnRootMiddle(s, curve);
     if (s.beta > 0) stretchOntoInvoluteStart(s, curve);
+    keepWithinRootCircle(s, curve);
 }
 
 } // namespace

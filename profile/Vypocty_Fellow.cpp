@@ -1,6 +1,7 @@
 // Geometry of the Fellows shaper cutter: tip thickness and rounding, space angle, generating mesh and full rounding.
 #include "profile/Vypocty_Fellow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -66,8 +67,10 @@ void cutterFormPoint(GearPairState& s) {
     s.dC0 = s.da0 - 2 * rho;
     s.alfaC0 = static_cast<double>(guardedArccos(s, s.db0 / s.dC0));
     // The rounding touches the involute one (transverse) radius further along the base tangent.
+    // On a steep helix that radius, stretched by 1/cos(betab), would reach past the tip, where
+    // the cutter has no flank: the form point then lies on the tip circle.
     const double roll = std::tan(s.alfaC0) * s.db0 / 2 + rho / std::cos(s.betab);
-    s.dFa0 = 2 * std::sqrt(roll * roll + (s.db0 / 2) * (s.db0 / 2));
+    s.dFa0 = std::min(2 * std::sqrt(roll * roll + (s.db0 / 2) * (s.db0 / 2)), s.da0);
     s.ca0 = (s.da0 - s.dFa0) / 2;
 }
 

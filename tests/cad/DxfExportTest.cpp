@@ -207,5 +207,33 @@ TEST(GearSection, BrokenNumberOfTeethIsRefused) {
     EXPECT_EQ(problem.text.rfind("pinion: 25.5 teeth", 0), 0u) << problem.text;
 }
 
+// The tool's tip cuts the root circle; an outline that reaches below it is refused. The steep
+// internal wheel's cutter rounding used to carry its fillet 1.7 mm past the root circle.
+TEST(GearSection, AnOutlineBelowItsRootCircleIsRefused) {
+    struct Case {
+        Settings settings;
+        int gear;
+        double rootScale;  // applied to the section's root circle to move it past the outline
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{}, 1, 1.001, "pinion: the outline reaches 0.045 mm below the root circle of diameter 90.09 mm"},
+        {{{"z2", "-117"}, {"betaDeg", "74.561"}, {"fullyRounded0", "1"}},
+         2,
+         0.999,
+         "wheel: the outline reaches 0.883998 mm below the root circle of diameter 1766.23 mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const TypedPair pair(c.settings);
+        ASSERT_TRUE(pair.accepted);
+        GearSection section = gearSection(pair.state(), c.gear, rimDiameterInForce(pair.state()));
+        EXPECT_FALSE(checkSection(section)) << checkSection(section).text;
+        for (SectionCircle& circle : section.circles)
+            if (circle.name == "root") circle.diameter *= c.rootScale;
+        EXPECT_EQ(checkSection(section).text, c.reason);
+    }
+}
+
 } // namespace
 } // namespace gerolan

@@ -36,6 +36,11 @@ const PairCase kPairs[] = {
     {"internal shifted, sharp cutter", {20, -60, 4, 0.1, 0.3, 0, 25, 12, 0.38, 0.38, 30, 0.1}},
     {"internal, rounded cutter", {20, -60, 4, 0, 0, 0, 10, 8, 0.38, 0.38, 35, 0, 0.25}},
     {"internal helical shifted, rounded cutter", {22, -70, 3, 0.1, 0.3, 12, 40, 20, 0.38, 0.38, 30, 0.1, 0.25}},
+    // Steep helices, where the transverse rounding reaches past the cutter's tip, and where the
+    // stretch onto the involute start carries the fillet past the root circle.
+    {"internal steep helix, rounded cutter", {25, -117, 4, 0, 0, 74.561, 10, 8, 0.38, 0.38, 35, 0, 0.4697}},
+    {"internal helix of 56 degrees, rounded cutter",
+     {50, -73, 6.166, 0.154, 0.367, 56.159, 10, 4, 0.38, 0.38, 35, 0, 0.251}},
 };
 
 double radius(double x, double y) { return std::hypot(x, y); }

@@ -123,6 +123,22 @@ TEST_F(FellowsCutter, HelicalRoundedTipUsesTheTransverseRoundingRadius) {
     EXPECT_TRUE(view.messages.empty());
 }
 
+// Stretched by 1/cos(betab) along the base tangent, the transverse rounding of a steep helix
+// would touch the flank beyond the tip; the form point then lies on the tip circle, and the
+// wheel's form circle within its root circle.
+TEST_F(FellowsCutter, OnASteepHelixTheFormPointLiesNoFurtherOutThanTheTip) {
+    makeInternal(-117, 35);
+    s.betaDeg = 74.561;
+    s.beta = 74.561 * kDeg;
+    setRounding(0.4697);
+    recomputeGeometry(s);
+    EXPECT_EQ(s.dFa0, s.da0);
+    EXPECT_EQ(s.ca0, 0);
+    EXPECT_NEAR(s.alfaFa0, s.alfaa0, 1e-15);
+    EXPECT_LT(std::fabs(s.dFf2), std::fabs(s.df2));
+    EXPECT_GT(std::fabs(s.dFf2), std::fabs(s.da2));
+}
+
 TEST_F(FellowsCutter, FullRoundingPutsTheRoundingCentresOnTheToothAxis) {
     recomputeGeometry(s);
     fullRoundingRadius(s);

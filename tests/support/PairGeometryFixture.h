@@ -68,7 +68,8 @@ inline void setUpCutter(GearPairState& s, const PairInput& p) {
         s.dC0 = s.da0 - 2 * s.rhoa0Star * s.mn;
         s.alfaC0 = std::acos(s.db0 / s.dC0);
         const double reach = std::tan(s.alfaC0) * s.db0 / 2 + s.rhoa0Star * s.mn / std::cos(s.betab);
-        s.dFa0 = 2 * std::sqrt(reach * reach + (s.db0 / 2) * (s.db0 / 2));
+        // On a steep helix the form point would lie past the tip: it is taken on the tip circle.
+        s.dFa0 = std::min(2 * std::sqrt(reach * reach + (s.db0 / 2) * (s.db0 / 2)), s.da0);
         s.alfaFa0 = std::acos(s.db0 / s.dFa0);
         s.sFa0 = (s.sn0Star / s.z0 + s.invAlfat - involuteOf(s.alfaFa0)) * s.dFa0;
         s.etaTip0 = kPi / s.z0 - s.sFa0 / s.dFa0;
