@@ -57,6 +57,13 @@ bool ballDiameterEntry(GearPairState& s, int gear, std::string_view text) {
     return true;
 }
 
+bool restoreBallDiameter(GearPairState& s, int gear, std::string_view text) {
+    const auto value = readNumber(text);
+    if (!value || !std::isfinite(*value) || *value < 0) return ballDiameterEntry(s, gear, text);
+    (gear == 1 ? s.DM1 : s.DM2) = *value;
+    return true;
+}
+
 std::string ballMeasurementProblem(const GearPairState& s, int gear) {
     const BallMeasurement balls = ballMeasurement(s, gear);
     const std::string digit = gear == 1 ? "1" : "2";

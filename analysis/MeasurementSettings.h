@@ -17,6 +17,11 @@ bool spanTeethEntry(GearPairState& s, int gear, std::string_view text);
 // range, and keeps the setting.
 bool ballDiameterEntry(GearPairState& s, int gear, std::string_view text);
 
+// DM1 or DM2 as a saved design holds it: the diameter is taken as it was saved, also where later
+// entries of that design moved the range of touching balls away from it (the run warns of it, see
+// ballMeasurementProblem). A text that is no diameter at all is refused as the entry refuses it.
+bool restoreBallDiameter(GearPairState& s, int gear, std::string_view text);
+
 // Why the dimension over (or between) balls of the gear is not measured on its active flank as
 // the pair stands: a set ball that no longer fits, or the ball of the rule that finds no place on
 // the flanks; empty when it is.

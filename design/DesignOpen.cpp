@@ -65,7 +65,7 @@ DesignOpening openDesign(const std::vector<DesignEntry>& entries, std::ostream& 
     for (const DesignEntry& entry : entries) {
         if (alreadyHeld(session->state(), entry)) continue;
         const std::size_t before = session->view().messages().size();
-        if (!session->apply(*entry.member, entry.value))
+        if (!session->restore(*entry.member, entry.value))
             return refused(entry.member->name + "=" + entry.value + ": " + refusalMessage(*session, before));
     }
     const std::size_t before = session->view().messages().size();

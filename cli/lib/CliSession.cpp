@@ -62,6 +62,15 @@ bool CliSession::apply(const Member& member, const std::string& value) {
     return false;
 }
 
+bool CliSession::restore(const Member& member, const std::string& value) {
+    if (!member.name.starts_with("DM")) return apply(member, value);
+    const EntryWatch watch(view_);
+    refusalReason_.clear();
+    if (restoreBallDiameter(s_, member.name.back() == '1' ? 1 : 2, value)) return true;
+    refusalReason_ = watch.lastComplaint();
+    return false;
+}
+
 bool CliSession::enter(const Member& member, const std::string& value) {
     switch (member.entry) {
     case MemberEntry::MainField: return enterMainField(member, value);

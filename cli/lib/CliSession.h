@@ -20,6 +20,9 @@ public:
     // Applies one value as a user types it into the member's control and leaves it (or clicks
     // the box, or picks the radio button). False when the program refused it.
     bool apply(const Member& member, const std::string& value);
+    // Applies one value as a saved design holds it: as apply(), except that a ball diameter is
+    // taken as it was saved (see restoreBallDiameter).
+    bool restore(const Member& member, const std::string& value);
     // Why the last refused value was refused: the last complaint its entry raised, on one line,
     // or the reason where no message of the program said why; or why finish() left a window open.
     const std::string& refusalReason() const { return refusalReason_; }

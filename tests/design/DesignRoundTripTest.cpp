@@ -144,6 +144,35 @@ TEST(DesignRoundTrip, AnOpenedDesignSavesToTheSameText) {
     }
 }
 
+// A ball diameter set for the pair as it stood, which a later entry left outside the range of
+// touching balls, comes back as it was saved, with the warning of the run that saved it; a
+// diameter that is no diameter is still refused.
+TEST(DesignRoundTrip, ABallDiameterThatALaterEntryLeftOutOfRangeComesBackWithItsWarning) {
+    std::ostringstream err;
+    const auto session = typedSession({{"DM1", "8"}, {"mn", "1"}}, err);
+    ASSERT_TRUE(session);
+    const std::string warning = "The ball diameter DM1 = 8.000 mm no longer fits the pinion";
+    EXPECT_NE(err.str().find(warning), std::string::npos) << err.str();
+    std::string problem;
+    const std::string text = writeDesign(session->state(), problem);
+    std::ostringstream shown;
+    const DesignOpening opening = openDesignText(text, shown);
+    ASSERT_TRUE(opening.session) << opening.refusal;
+    EXPECT_EQ(opening.session->state().DM1, 8);
+    EXPECT_EQ(writeDesign(opening.session->state(), problem), text);
+    EXPECT_NE(shown.str().find(warning), std::string::npos) << shown.str();
+
+    std::string negative = text;
+    const std::string saved = "\"DM1\": 8";
+    const std::size_t at = negative.find(saved);
+    ASSERT_NE(at, std::string::npos);
+    negative.replace(at, saved.size(), "\"DM1\": -1");
+    std::ostringstream refusedShown;
+    const DesignOpening refused = openDesignText(negative, refusedShown);
+    EXPECT_FALSE(refused.session);
+    EXPECT_EQ(refused.refusal.rfind("DM1=-1: The ball diameter of the pinion must be 0", 0), 0u) << refused.refusal;
+}
+
 // The pinion's tip moves with the wheel tool's addendum: the angle at the end of its involute is
 // that of the tip in force, not of the tip that an earlier recompute found, so the design that
 // reproduces the pair by other entries gives it again.
