@@ -363,16 +363,25 @@ TEST(GerolanCli, BallOffTheActiveFlankIsRefused) {
         ASSERT_GE(r.err.size(), c.lastLine.size());
         EXPECT_EQ(r.err.substr(r.err.size() - c.lastLine.size()), c.lastLine) << r.err;
     }
-    // A design's ball goes through the same entry.
+    // A design's ball is restored as saved, since later entries of the design may have moved
+    // the range away from it; it comes with the run's warning. A negative one is refused.
     const ScratchFolder folder("design_ball");
     const std::string design = folder.at("pair.json");
     ASSERT_EQ(runCli({"--set", "DM1=8", "--save-design", design}).status, 0);
-    std::string text = fileContents(design);
-    text.replace(text.find("\"DM1\": 8"), 8, "\"DM1\": 280");
-    putFile(design, text);
-    const CliRun opened = runCli({"--load", design, "--report"});
-    EXPECT_EQ(opened.status, 2);
-    EXPECT_EQ(opened.err, "gerolan-cli: " + design + ": DM1=280: " + pinion);
+    const std::string text = fileContents(design);
+    const auto withBall = [&](const std::string& ball) {
+        std::string edited = text;
+        edited.replace(edited.find("\"DM1\": 8"), 8, "\"DM1\": " + ball);
+        putFile(design, edited);
+        return runCli({"--load", design, "--report"});
+    };
+    const CliRun opened = withBall("280");
+    EXPECT_EQ(opened.status, 3);
+    EXPECT_EQ(opened.err, "  Warning !: The ball diameter DM1 = 280.000 mm no longer fits the pinion: from 4.641 to "
+                          "13.064 mm touch its active flank; MdK1 is measured with balls off the active flank.\n");
+    const CliRun negative = withBall("-1");
+    EXPECT_EQ(negative.status, 2);
+    EXPECT_EQ(negative.err, "gerolan-cli: " + design + ": DM1=-1: " + pinion);
     for (const char* inside : {"DM1=4.641", "DM1=13.064", "DM1=8"}) {
         const CliRun r = runCli({"--set", inside, "--report"});
         ASSERT_EQ(r.status, 0) << r.err;
