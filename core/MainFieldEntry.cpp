@@ -182,6 +182,12 @@ void pinionTeethEntered(S& s) {
     clearTypedTips(s);
 }
 
+// The wheel's rack tool cuts the wheel's root rounding with its crest.
+void wheelToolCrestFollowsRounding(S& s) {
+    s.rhoaP02Star = s.rof2Star;
+    s.view->setText(Window::Tools, "Edit9", fixed(s.rhoaP02Star, 4, 6));
+}
+
 // A change between external and internal pair: no backlash, no addendum modification.
 void pairKindChanged(S& s) {
     s.jn = 0;
@@ -206,6 +212,8 @@ void pairKindChanged(S& s) {
         s.rofMax2Star = largestCrestRadius(s, s.ha1Star + s.c1Star);
         s.rof2Star = std::min(s.rofMax2Star, 0.38);
         showFactor(s, 13, s.rof2Star);
+        // The wheel's rack tool cuts that rounding with its crest, as after a typed rounding.
+        wheelToolCrestFollowsRounding(s);
     } else {
         s.rof2Star = 0;
         showField(s, 13, "0");
@@ -376,8 +384,7 @@ void wheelRootRoundingEntered(S& s) {
             return refuse(s, 13, cutterRoundingRangeMessage(largest));
         wheelRootRoundingOfInternalPair(s);
     }
-    s.rhoaP02Star = s.rof2Star;
-    s.view->setText(Window::Tools, "Edit9", fixed(s.rhoaP02Star, 4, 6));
+    wheelToolCrestFollowsRounding(s);
 }
 
 // ---- Fields 14 and 15: typed tip diameters ----

@@ -17,4 +17,14 @@ inline bool rackToolComesToAPoint(double alfan, double h) {
     return tanAlfan > 0 && h > deepestRackToolAddendum(tanAlfan);
 }
 
+// The largest crest radius factor that a rack tool of addendum factor h carries at the flank
+// angle alfan (tan alfan given): the crest rounding then touches the tooth's axis.
+inline double largestCrestRadiusFactor(double alfan, double tanAlfan, double h) {
+    return std::cos(alfan) * (std::numbers::pi / 4 - tanAlfan * h) / (1 - std::sin(alfan));
+}
+
+// Whether the crest radius field takes a factor as typed against that largest one: it allows
+// the last digit shown, and cuts back what lies beyond.
+inline bool crestRadiusFits(double rhoaStar, double largest) { return rhoaStar >= 0 && rhoaStar <= largest + 1e-4; }
+
 } // namespace gerolan

@@ -144,9 +144,7 @@ std::optional<int> controlNumber(std::string_view control, std::string_view pref
 double tanAlfan(GearPairState& s) { return static_cast<double>(guardedTan(s, s.alfan)); }
 
 // The largest crest radius factor a rack tool of addendum factor h can carry at the flank angle alfan.
-double largestCrestRadius(GearPairState& s, double h) {
-    return std::cos(s.alfan) * (kPi / 4 - tanAlfan(s) * h) / (1 - std::sin(s.alfan));
-}
+double largestCrestRadius(GearPairState& s, double h) { return largestCrestRadiusFactor(s.alfan, tanAlfan(s), h); }
 
 // ---- Controls ----
 
@@ -275,7 +273,7 @@ void crestEntry(GearPairState& s, const Tool& t) {
     const std::string field = fieldName(t, Crest);
     if (!storeFieldReading(s, field, t.rhoaStar)) return;
     const double limit = largestCrestRadius(s, t.haStar);
-    if (!(t.rhoaStar >= 0 && t.rhoaStar <= limit + 1e-4)) {
+    if (!crestRadiusFits(t.rhoaStar, limit)) {
         s.view->showMessage(kWarningCaption, limitText(t.messages.crest, limit));
         t.rhoaStar = limit;
         t.rofStar = limit;

@@ -3,9 +3,11 @@
 #include "design/DesignOrder.h"
 
 #include <charconv>
+#include <cmath>
 #include <string_view>
 #include <type_traits>
 
+#include "core/Global.h"
 #include "core/RackToolLimits.h"
 
 namespace gerolan {
@@ -85,11 +87,38 @@ bool clearanceFirst(const GearPairState& s, double alfanInForce, double GearPair
 // window, before the tool, provided that the tool's addendum is then held already, so that no
 // later entry limits the rounding again. The order follows the pair, not the field typed last.
 bool roundingBeforeTool(const GearPairState& s, bool pinion) {
-    if (pinion) return s.rof1Star > s.rofMax1Star && s.ha2Star + s.c2Star == s.haP01Star;
-    return s.z2 >= 0 && s.rof2Star > s.rofMax2Star && s.ha1Star + s.c1Star == s.haP02Star;
+    const auto crestFieldCutsBack = [&s](double rofStar, double haPStar) {
+        return !crestRadiusFits(rofStar, largestCrestRadiusFactor(s.alfan, std::tan(s.alfan), haPStar));
+    };
+    if (pinion) return crestFieldCutsBack(s.rof1Star, s.haP01Star) && s.ha2Star + s.c2Star == s.haP01Star;
+    return s.z2 >= 0 && crestFieldCutsBack(s.rof2Star, s.haP02Star) && s.ha1Star + s.c1Star == s.haP02Star;
 }
 
+// A backlash method that holds the sum of the coefficients (the extra addendum modification, the
+// wheel shift) lets a typed coefficient move the split that jn gave, the other one taking up the
+// rest. Such a split is typed after jn, in the coefficient that was typed, so that the other one
+// comes out bit for bit; before jn, the other coefficient alone carries the zero-backlash sum.
+enum class SplitTyped { None, Pinion, Wheel };
+
+SplitTyped splitTypedUnderBacklash(const GearPairState& s) {
+    if (s.originalsInForce) return SplitTyped::None;
+    const bool extra = s.method == BacklashMethod::ExtraAmc;
+    if (!extra && s.method != BacklashMethod::WheelShift) return SplitTyped::None;
+    const double held = extra ? s.x1New + s.x2New : s.xsuma;
+    const double jn1 = extra ? s.x1New : s.x1Saved, jn2 = extra ? s.x2New : s.x2Saved;
+    if (s.x1 == jn1 && s.x2 == jn2) return SplitTyped::None;
+    return s.x2 == held - s.x1 ? SplitTyped::Pinion : SplitTyped::Wheel;
+}
+
+const char* typedCoefficient(SplitTyped split) { return split == SplitTyped::Pinion ? "x1" : "x2"; }
+const char* sumCarrier(SplitTyped split) { return split == SplitTyped::Pinion ? "x2" : "x1"; }
+
+// The coefficients without backlash, from which jn starts.
 void addModifications(EntryList& list, const GearPairState& s) {
+    if (const SplitTyped split = splitTypedUnderBacklash(s); split != SplitTyped::None) {
+        list.add(sumCarrier(split), s.xsuma0);
+        return;
+    }
     const double x1 = s.originalsInForce ? s.x1 : s.x1Saved;
     const double x2 = s.originalsInForce ? s.x2 : s.x2Saved;
     // Typed alone, the first one is the sum; an external pair is refused below its critical
@@ -166,6 +195,11 @@ std::vector<DesignEntry> designEntries(const GearPairState& s) {
     const bool wheelRoundingInTools = s.z2 >= 0 && !roundingBeforeTool(s, false);
     if (omegaFirst) list.add("omega");
     for (const char* name : {"z1", "z2"}) list.add(name);
+    // A helix or flank angle typed after the coefficients may leave their sum beyond its critical
+    // value, which the recompute reports and keeps, but the coefficients' own fields refuse: such
+    // coefficients come before the angles, as they were typed.
+    const bool modificationsBeforeAngles = sumBeyondCritical(s, s.xlim);
+    if (modificationsBeforeAngles) addModifications(list, s);
     for (const char* name : {"mn", "betaDeg"}) list.add(name);
     const bool alfanAfterAddenda = flankAngleAfterAddenda(s);
     if (!alfanAfterAddenda) list.add("alfanDeg");
@@ -185,7 +219,7 @@ std::vector<DesignEntry> designEntries(const GearPairState& s) {
     if (!pinionRoundingInTools) list.add("rof1*");
     if (s.z2 >= 0 && !wheelRoundingInTools) list.add("rof2*");
     if (!omegaFirst) list.add("omega");
-    addModifications(list, s);
+    if (!modificationsBeforeAngles) addModifications(list, s);
     for (const char* name : {"np", "n", "drawnTeeth1", "drawnTeeth2"}) list.add(name);
     addRackToolShape(list, true, pinionRoundingInTools);
     addRackToolShape(list, false, wheelRoundingInTools);
@@ -201,6 +235,8 @@ std::vector<DesignEntry> designEntries(const GearPairState& s) {
     for (const char* name : {"BacklashMethod", "Weakening", "BacklashTechnology"}) list.add(name);
     addTipDiameters(list, s, true);
     list.add("jn");
+    if (const SplitTyped split = splitTypedUnderBacklash(s); split != SplitTyped::None)
+        list.add(typedCoefficient(split));
     addTipDiameters(list, s, false);
     for (const char* name : {"facewidth", "nLam", "helixHand", "teethPosition"}) list.add(name);
     for (const Member& member : memberTable())

@@ -109,6 +109,61 @@ void expectRoundTrip(const CliSession& saved, const std::string& context, bool o
     EXPECT_EQ(writeDesign(opening.session->state(), problem), text) << context;
 }
 
+// Pairs that only an order of typing other than a design's reaches. Their designs open to the
+// same teeth; what differs records that order: the coefficients without backlash that a later
+// jn = 0 returns to, the flank's form circle taken when a factor was typed, and the Fellows
+// cutter of a wheel that was internal before.
+struct HistoryCase {
+    const char* name;
+    std::vector<NamedValue> values;
+    std::vector<std::string> records;
+};
+
+const char* const kCutterOfAnEarlierInternalWheel[] = {
+    "a0", "clearanceRounding0*", "d0", "db0", "u02", "alfaa0", "sn0*", "sa0", "san0", "etaTip0", "alfaw0",
+    "dw0", "hFlank0*", "alfaFf0", "rofMax2*"};
+
+std::string withoutRecords(const std::string& differences, const std::vector<std::string>& records) {
+    std::string kept;
+    std::istringstream lines(differences);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty()) continue;
+        bool recorded = false;
+        for (const std::string& name : records) recorded = recorded || line.rfind("  " + name + ":", 0) == 0;
+        if (!recorded) kept += line + "\n";
+    }
+    return kept;
+}
+
+TEST(DesignRoundTrip, PairsReachedByOtherOrdersGiveTheSameTeeth) {
+    std::vector<std::string> cutter(std::begin(kCutterOfAnEarlierInternalWheel), std::end(kCutterOfAnEarlierInternalWheel));
+    const std::vector<HistoryCase> cases = {
+        {"a coefficient typed under the extra addendum modification",
+         {{"x2", "-0.262"}, {"BacklashMethod", "ExtraAmc"}, {"jn", "0.106"}, {"x2", "0.112"}},
+         {"x1Saved", "x2Saved"}},
+        {"a coefficient typed under the wheel shift",
+         {{"x2", "0.576"}, {"BacklashMethod", "WheelShift"}, {"jn", "0.125"}, {"x1", "-0.06"}},
+         {"x1Saved", "x2Saved"}},
+        {"angles typed after the coefficients, leaving their sum beyond its critical value",
+         {{"mn", "5.87"}, {"z2", "-63"}, {"x1", "0.578"}, {"betaDeg", "17.298"}, {"alfanDeg", "15.025"}},
+         {"dFfFlank2"}},
+        {"an internal wheel made external again", {{"z2", "-87"}, {"z2", "37"}}, cutter},
+    };
+    for (const HistoryCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ostringstream err;
+        std::string failure, problem;
+        const auto session = typedSession(c.values, err, &failure);
+        ASSERT_TRUE(session) << failure;
+        const std::string text = writeDesign(session->state(), problem);
+        std::ostringstream shown;
+        const DesignOpening opening = openDesignText(text, shown);
+        ASSERT_TRUE(opening.session) << opening.refusal;
+        EXPECT_EQ(withoutRecords(reportDifferences(session->state(), opening.session->state()), c.records), "");
+        EXPECT_EQ(writeDesign(opening.session->state(), problem), text);
+    }
+}
+
 TEST(DesignRoundTrip, PairsOfEveryKind) {
     for (const PairCase& pair : kPairs) {
         std::ostringstream err;
