@@ -133,7 +133,13 @@ bool CliSession::enterToolsControl(const Member& member, const std::string& valu
     return accepted(watch, Window::Tools, member.control);
 }
 
+// The main window shows the "&Fellow" button only while the pair is internal: the cutter of an
+// external pair is no entry at all, and what it would set is not the pair's.
 bool CliSession::enterFellowControl(const Member& member, const std::string& value) {
+    if (s_.z2 >= 0) {
+        refusalReason_ = "the Fellow cutter window opens only for an internal pair (z2 below 0)";
+        return false;
+    }
     view_.active = Window::Fellow;
     if (!fellowOpen_) {
         fellowWindowShown(s_);

@@ -118,7 +118,7 @@ std::string usageText() {
            "Main window:" + namesOf(MemberEntry::MainField, MemberEntry::MainField) + "\n"
            "Tools window (closed with OK at the end):" +
            namesOf(MemberEntry::ToolsField, MemberEntry::ToolsCheckBox) + "\n"
-           "Fellow cutter window (closed with OK at the end):" +
+           "Fellow cutter window of an internal pair (closed with OK at the end):" +
            namesOf(MemberEntry::FellowField, MemberEntry::FellowCheckBox) + "\n"
            "Backlash window, as picked when a later jn opens it:" +
            namesOf(MemberEntry::BacklashChoice, MemberEntry::BacklashChoice) + "\n"

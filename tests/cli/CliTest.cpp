@@ -160,6 +160,10 @@ TEST(GerolanCli, RefusedValueNamesItsReason) {
         {{"--set", "k1=25"},
          "gerolan-cli: refused: k1=25: The number of teeth spanned on the pinion must be 0 (chosen by the rule) or a "
          "whole number from 1 to 24.\n"},
+        // The cutter's window opens only while the pair is internal: its box would set rof2*.
+        {{"--set", "fullyRounded0=1"},
+         "gerolan-cli: refused: fullyRounded0=1: the Fellow cutter window opens only for an internal pair (z2 below "
+         "0)\n"},
         {{"--set", "pictureWidth=0"},
          "gerolan-cli: refused: pictureWidth=0: The picture's width pictureWidth must be a whole number of pixels "
          "from 1 to 16384.\n"},
