@@ -18,6 +18,8 @@ enum class ViewStyle { Classic, Outline };
 
 inline constexpr double kPi = 3.14159265358979323846;
 
+struct WideContour;
+
 // One instance per pair. The values written here are those at program load; the
 // main window's creation (startValues.h) then sets the start pair.
 // A trailing "*" of a member's name (a factor of the normal module) is spelled "Star".
@@ -215,6 +217,9 @@ struct GearPairState {
     // rounded-tip fillet shows this one again (genFil is shared with the pinion meanwhile).
     double keptCutterFilX[2][201] = {}, keptCutterFilY[2][201] = {};
     std::uint16_t keptCutterFilCount = 0;
+    // Where a copy for the CAD exports generates its tooth instead of the arrays above, with
+    // counts beyond theirs (null: the arrays above, as the program's picture and data file use).
+    WideContour* wideContour = nullptr;
 };
 
 // True when the wheel is internal and has as many teeth as the pinion (the coaxial pair).

@@ -15,11 +15,11 @@ namespace {
 // involute; a regrind without protuberance involute moves it onto the fillet at its level.
 class ProtuberanceFilletJoint {
 public:
-    explicit ProtuberanceFilletJoint(const GearPairState& s, int gear)
+    explicit ProtuberanceFilletJoint(GearPairState& s, int gear)
         : present_((gear == 2 ? s.protub2Present : s.protub1Present) != 0),
           regrind_(s.technology == BacklashTechnology::RegrindInvolute), backlash_(s.jn > 0), last_(s.np),
-          start_(present_ ? ContourPoint{s.genProtX[1][0], s.genProtY[1][0]}
-                          : ContourPoint{s.genInvX[1][0], s.genInvY[1][0]}) {}
+          start_(present_ ? side2Point(protuberanceArrays(s, s.nProt), 0)
+                          : side2Point(involuteArrays(s, CurveKind::RackInvolute, s.n), 0)) {}
 
     // The point to store for fillet point `number` (1-based) computed at p; `joined` tells
     // whether it is the joint.

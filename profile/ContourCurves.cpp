@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/Global.h"
+#include "profile/WideContour.h"
 
 namespace gerolan {
 
@@ -108,21 +109,37 @@ ContourCurve boundTo(double (&x)[2][N], double (&y)[2][N], CurveKind kind, int c
     return curve;
 }
 
+ContourCurve boundToWide(WideContour& wide, Segment segment, CurveKind kind, int count) {
+    const auto k = static_cast<std::size_t>(segment);
+    ContourCurve curve;
+    curve.kind = kind;
+    for (int side = 0; side < 2; ++side) {
+        curve.x[side] = wide.x[k][side].data();
+        curve.y[side] = wide.y[k][side].data();
+    }
+    curve.count = std::clamp(count, 0, wide.capacity);
+    return curve;
+}
+
 } // namespace
 
 ContourCurve involuteArrays(GearPairState& s, CurveKind kind, int count) {
+    if (s.wideContour) return boundToWide(*s.wideContour, Segment::Involute, kind, count);
     return boundTo(s.genInvX, s.genInvY, kind, count);
 }
 
 ContourCurve filletArrays(GearPairState& s, CurveKind kind, int count) {
+    if (s.wideContour) return boundToWide(*s.wideContour, Segment::Fillet, kind, count);
     return boundTo(s.genFilX, s.genFilY, kind, count);
 }
 
 ContourCurve chamferArrays(GearPairState& s, int count) {
+    if (s.wideContour) return boundToWide(*s.wideContour, Segment::Chamfer, CurveKind::RackInvolute, count);
     return boundTo(s.genChamX, s.genChamY, CurveKind::RackInvolute, count);
 }
 
 ContourCurve protuberanceArrays(GearPairState& s, int count) {
+    if (s.wideContour) return boundToWide(*s.wideContour, Segment::Protuberance, CurveKind::RackInvolute, count);
     return boundTo(s.genProtX, s.genProtY, CurveKind::RackInvolute, count);
 }
 

@@ -62,6 +62,9 @@ ContourPoint sharpCutterPoint(const SharpCutterCurve& c, double psi);
 // The guarded arcsine may report a domain error through the state's view.
 ContourPoint roundedCutterPoint(GearPairState& s, const RoundedCutterCurve& c, double w);
 
+// The generated curves of a tooth, in the order in which WideContour holds them.
+enum class Segment { Chamfer, Involute, Protuberance, Fillet };
+
 enum class CurveKind { RackInvolute, InternalInvolute, RackFillet, SharpCutterFillet, RoundedCutterFillet };
 
 // True where the point formula of the kind may report a domain error: the rounded cutter's
@@ -93,7 +96,7 @@ ContourPoint curvePoint(GearPairState& s, const ContourCurve& curve, double p);
 void storeMirrored(const ContourCurve& curve, int i, ContourPoint p);
 ContourPoint side2Point(const ContourCurve& curve, int i);
 
-// Curves bound to the generated arrays of the state.
+// Curves bound to the generated arrays of the state, or to its wide contour where it has one.
 ContourCurve involuteArrays(GearPairState& s, CurveKind kind, int count);
 ContourCurve filletArrays(GearPairState& s, CurveKind kind, int count);
 ContourCurve chamferArrays(GearPairState& s, int count);

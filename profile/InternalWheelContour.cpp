@@ -12,9 +12,13 @@ namespace gerolan {
 
 namespace {
 
-ContourPoint involuteRootEnd(const GearPairState& s) { return {s.genInvX[1][s.n - 1], s.genInvY[1][s.n - 1]}; }
+ContourPoint involuteRootEnd(GearPairState& s) {
+    return side2Point(involuteArrays(s, CurveKind::InternalInvolute, s.n), s.n - 1);
+}
 
+// The kept fillet is the program's picture's; a copy generating a wide contour leaves it alone.
 void keepCutterFillet(GearPairState& s) {
+    if (s.wideContour) return;
     std::copy(&s.genFilX[0][0], &s.genFilX[0][0] + 2 * 201, &s.keptCutterFilX[0][0]);
     std::copy(&s.genFilY[0][0], &s.genFilY[0][0] + 2 * 201, &s.keptCutterFilY[0][0]);
     s.keptCutterFilCount = s.np;
@@ -23,7 +27,7 @@ void keepCutterFillet(GearPairState& s) {
 // The fillet of the last cut again; without one of the same number of points, the fillet
 // shrinks onto the root end of the involute.
 void restoreCutterFillet(GearPairState& s) {
-    if (s.keptCutterFilCount == s.np) {
+    if (!s.wideContour && s.keptCutterFilCount == s.np) {
         std::copy(&s.keptCutterFilX[0][0], &s.keptCutterFilX[0][0] + 2 * 201, &s.genFilX[0][0]);
         std::copy(&s.keptCutterFilY[0][0], &s.keptCutterFilY[0][0] + 2 * 201, &s.genFilY[0][0]);
         return;

@@ -29,7 +29,7 @@ template <std::size_t N>
 void placeArrays(const double (&genX)[2][N], const double (&genY)[2][N], int count, double sigma, double b,
                  double c, const GearPairState& s, SegmentArrays<N, double>& mesh,
                  SegmentArrays<N, std::int32_t>& pix) {
-    const double cb = std::cos(b), sb = std::sin(b);
+    const ToothTurn turn(b);
     const int used = count < static_cast<int>(N) ? count : static_cast<int>(N);
     // In locals, the origins and the scale cannot change under the stores, so the loop takes
     // several points at once.
@@ -37,11 +37,9 @@ void placeArrays(const double (&genX)[2][N], const double (&genY)[2][N], int cou
     const PixelOffsetRange rangeX = pixelOffsetRange(originX), rangeY = pixelOffsetRange(originY);
     const double scale = s.pixPerMm;
     for (int i = 0; i < used; ++i) {
-        const double xc = genX[1][i] * cb, xs = genX[1][i] * sb;
-        const double yc = genY[1][i] * cb, ys = genY[1][i] * sb;
-        // Side 1 is the mirror (-x, y) of the generated side 2.
-        const double x0 = -xc - ys, y0 = sigma * (c - (-xs + yc));
-        const double x1 = xc - ys, y1 = sigma * (c - (xs + yc));
+        const PlacedPair placed = placedPair(genX[1][i], genY[1][i], turn, sigma, c);
+        const double x0 = placed.side1.x, y0 = placed.side1.y;
+        const double x1 = placed.side2.x, y1 = placed.side2.y;
         mesh.x[0][i] = x0;
         mesh.y[0][i] = y0;
         mesh.x[1][i] = x1;
@@ -75,6 +73,16 @@ double startAngle(const GearPairState& s, int gear, const BacklashShares& shares
 }
 
 } // namespace
+
+GearPlacement gearPlacement(const GearPairState& s, int gear, const BacklashShares& shares) {
+    const bool wheel = gear == 2;
+    GearPlacement placement;
+    placement.sigma = wheel && !isInternal(s) ? 1.0 : -1.0;
+    placement.c = !wheel ? 0.0 : (isInternal(s) ? -s.aUsed : s.aUsed);
+    placement.pitch = wheel ? s.pitchAngle2 : s.pitchAngle1;
+    placement.start = startAngle(s, gear, shares);
+    return placement;
+}
 
 ToothSegments toothSegments(const GearPairState& s, int gear) {
     if (gear == 1) return {s.protub1On && s.protub1Present, s.chamfer1On && !s.chamfer1Void};
@@ -176,11 +184,16 @@ void placeSegment(const GearPairState& s, ToothSegment segment, double sigma, do
     }
 }
 
-void placeRootPoints(const GearPairState& s, int gear, double b, PlacedTooth& tooth) {
+PlacedPoint rootSpaceCentre(const GearPairState& s, int gear) {
     const double z = std::fabs(gear == 1 ? s.z1 : s.z2);
     const double r = std::fabs(gear == 1 ? s.df1 : s.df2) / 2;
-    double rootX[2][1] = {{-r * std::sin(kPi / z)}, {r * std::sin(kPi / z)}};
-    double rootY[2][1] = {{r * std::cos(kPi / z)}, {r * std::cos(kPi / z)}};
+    return {r * std::sin(kPi / z), r * std::cos(kPi / z)};
+}
+
+void placeRootPoints(const GearPairState& s, int gear, double b, PlacedTooth& tooth) {
+    const PlacedPoint centre = rootSpaceCentre(s, gear);
+    double rootX[2][1] = {{-centre.x}, {centre.x}};
+    double rootY[2][1] = {{centre.y}, {centre.y}};
     const double sigma = gear == 1 || isInternal(s) ? -1.0 : 1.0;
     const double c = gear == 1 ? 0.0 : (isInternal(s) ? -s.aUsed : s.aUsed);
     placeArrays(rootX, rootY, 1, sigma, b, c, s, tooth.mesh.root, tooth.pix.root);
@@ -200,14 +213,10 @@ void composeGear(GearPairState& s, int gear, const BacklashShares& shares, Place
     }
     if (!generated) return;
 
-    const double sigma = wheel && !isInternal(s) ? 1.0 : -1.0;
-    const double c = !wheel ? 0.0 : (isInternal(s) ? -s.aUsed : s.aUsed);
-    const double pitch = wheel ? s.pitchAngle2 : s.pitchAngle1;
-    const int teeth = wheel ? s.drawnTeeth2 : s.drawnTeeth1;
+    const GearPlacement placement = gearPlacement(s, gear, shares);
+    const double sigma = placement.sigma, c = placement.c;
     const ToothSegments segments = toothSegments(s, gear);
-    double b = startAngle(s, gear, shares);
-    for (int k = 1; k <= teeth; ++k) {
-        b -= pitch;
+    forEachToothAngle(placement, wheel ? s.drawnTeeth2 : s.drawnTeeth1, [&](int k, double b) {
         if (segments.protuberance) {
             placeSegment(s, ToothSegment::Protuberance, sigma, b, c, tooth);
             draw(s, painter, ToothSegment::Protuberance, pixelsOf(tooth.pix.prot, 0, s.nProt));
@@ -223,7 +232,7 @@ void composeGear(GearPairState& s, int gear, const BacklashShares& shares, Place
         draw(s, painter, ToothSegment::Fillet, pixelsOf(tooth.pix.fil, 0, s.np));
         draw(s, painter, ToothSegment::RootPoints, pixelsOf(tooth.pix.root, 0, 1));
         if (sink) sink->toothPlaced(s, gear, k, tooth.mesh);
-    }
+    });
 }
 
 void composeMesh(GearPairState& s, PlacedTooth& tooth, MeshPainter* painter, PlacedToothSink* sink) {

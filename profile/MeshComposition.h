@@ -1,6 +1,7 @@
 // Mesh composition: the backlash shares, the placement of every drawn tooth and the order of generation.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -72,12 +73,54 @@ void computeBacklashAngles(GearPairState& s);
 // The shares of the backlash; computes the angles first when jn > 1e-9.
 BacklashShares backlashShares(GearPairState& s);
 
+// Where the teeth of a gear go: the sign sigma and the offset c (mm) of the gear, and the tooth
+// angle b (rad) of each tooth, the first one `start` less `pitch`, each next one `pitch` less.
+struct GearPlacement {
+    double sigma = 1, c = 0, pitch = 0, start = 0;
+};
+GearPlacement gearPlacement(const GearPairState& s, int gear, const BacklashShares& shares);
+
+// Calls f(k, b) for teeth k = 1..teeth with their tooth angles, by the repeated subtraction of
+// the pitch that composition places them with.
+template <typename F>
+void forEachToothAngle(const GearPlacement& placement, int teeth, F&& f) {
+    double b = placement.start;
+    for (int k = 1; k <= teeth; ++k) {
+        b -= placement.pitch;
+        f(k, b);
+    }
+}
+
+// The turn of one tooth by its angle b, taken once for all of its points.
+struct ToothTurn {
+    explicit ToothTurn(double b) : cb(std::cos(b)), sb(std::sin(b)) {}
+    double cb, sb;
+};
+
+struct PlacedPoint {
+    double x = 0, y = 0;
+};
+// A generated side 2 point (x, y) and its mirror (-x, y), side 1, in the mesh frame.
+struct PlacedPair {
+    PlacedPoint side1, side2;
+};
+
+// Turns the generated point by the tooth's angle about the gear's centre, mirrors it to side 1,
+// and places both at the offset c with the sign sigma.
+inline PlacedPair placedPair(double x, double y, const ToothTurn& turn, double sigma, double c) {
+    const double xc = x * turn.cb, xs = x * turn.sb;
+    const double yc = y * turn.cb, ys = y * turn.sb;
+    return {{-xc - ys, sigma * (c - (-xs + yc))}, {xc - ys, sigma * (c - (xs + yc))}};
+}
+
 // Generation of one gear's contour in the fixed order (sets placingWheel). Returns false when
 // the gear is not generated (the wheel of an external pair with no drawn tooth).
 bool generateGear(GearPairState& s, int gear);
 
 // Places one generated segment: sign sigma, tooth angle b (rad) and offset c (mm).
 void placeSegment(const GearPairState& s, ToothSegment segment, double sigma, double b, double c, PlacedTooth& tooth);
+// The generated side 2 root-space centre of gear 1 or 2, beside its tooth in the tooth's frame.
+PlacedPoint rootSpaceCentre(const GearPairState& s, int gear);
 // The two root-space centres beside the tooth of gear 1 or 2.
 void placeRootPoints(const GearPairState& s, int gear, double b, PlacedTooth& tooth);
 

@@ -19,6 +19,9 @@ ContourCurve segmentArrays(GearPairState& s, Segment segment) {
     return {};
 }
 
+// A chamfer involute above the tooth's centre: one was generated for this tooth.
+bool chamferGenerated(GearPairState& s) { return side2Point(chamferArrays(s, s.nCham), 0).y > 0; }
+
 double thinningAngle(const GearPairState& s) {
     if (!s.placingWheel) return 0.25 * s.backlashAngle1;
     return (s.pairKind == 2 ? -0.25 : 0.25) * s.backlashAngle2;
@@ -85,7 +88,8 @@ void generateRackFillet(GearPairState& s, int gear, ChordSearch search) {
     const double dtheta = (kPi / 2 - s.alfat) / (curve.count - 1);
     curve.firstParameter = theta;
     curve.parameterStep = -dtheta;
-    FilletJoint joint({s.genInvX[1][0], s.genInvY[1][0]}, curve.count, regrindsInvolute(s), gear == 1, false);
+    const ContourPoint involuteStart = side2Point(involuteArrays(s, CurveKind::RackInvolute, s.n), 0);
+    FilletJoint joint(involuteStart, curve.count, regrindsInvolute(s), gear == 1, false);
     for (int i = 0; i < curve.count; ++i) {
         const ContourPoint previous = side2Point(curve, i > 0 ? i - 1 : 0);
         storeMirrored(curve, i, joint.stored(rackFilletPoint(s, curve.rackFillet, theta), i + 1,
@@ -100,13 +104,13 @@ void thinWholeToothForWidenedCutter(GearPairState& s, bool withChamfer, bool wit
     if (!(s.jn > 0 && s.technology == BacklashTechnology::WidenCutter)) return;
     thinForBacklash(s, Segment::Involute);
     if (withProtuberance) thinForBacklash(s, Segment::Protuberance);
-    if (withChamfer && s.genChamY[1][0] > 0) thinForBacklash(s, Segment::Chamfer);
+    if (withChamfer && chamferGenerated(s)) thinForBacklash(s, Segment::Chamfer);
     thinForBacklash(s, Segment::Fillet);
 }
 
 void thinForBacklash(GearPairState& s, Segment segment) {
     if (s.method != BacklashMethod::Direct) return;
-    if (segment == Segment::Chamfer && !(s.genChamY[1][0] > 0)) return;
+    if (segment == Segment::Chamfer && !chamferGenerated(s)) return;
     const double e = thinningAngle(s);
     const ContourCurve curve = segmentArrays(s, segment);
     for (int i = 0; i < curve.count; ++i) {

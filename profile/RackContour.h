@@ -1,13 +1,13 @@
 // Involute and trochoidal fillet of a tooth cut by a rack tool, and the backlash thinning of its segments.
 #pragma once
 
+#include <limits>
+
 #include "core/GearPairState.h"
 #include "profile/ContourCurves.h"
 #include "profile/Respacing.h"
 
 namespace gerolan {
-
-enum class Segment { Chamfer, Involute, Protuberance, Fillet };
 
 // Gear 1 (pinion) or 2 (external wheel): genInv, re-spaced, thinned under RegrindInvolute.
 void generateRackInvolute(GearPairState& s, int gear, ChordSearch search = ChordSearch::FromPreviousPoint);
@@ -31,7 +31,7 @@ ContourPoint jointAtLevel(ContourPoint p, ContourPoint previous, double y0);
 // under a regrind, the joint on its level, found at the first crossing; a joint that forces
 // later points keeps every point after the crossing on it.
 // The crossing index of a fillet that has not crossed the involute's level yet.
-inline constexpr int kNoCrossing = 1000;
+inline constexpr int kNoCrossing = std::numeric_limits<int>::max();
 
 class FilletJoint {
 public:

@@ -223,8 +223,10 @@ double meanChord(const ContourCurve& curve) {
 
 namespace {
 
-long evaluationBudget(ChordSearch search) {
-    return search == ChordSearch::FullScan ? std::numeric_limits<long>::max() : kMaxCurveEvaluations;
+// The budget of a curve grows with its points beyond the program's counts (a wide contour).
+long evaluationBudget(ChordSearch search, int count) {
+    if (search == ChordSearch::FullScan) return std::numeric_limits<long>::max();
+    return std::max(kMaxCurveEvaluations, kCurveEvaluationsPerPoint * count);
 }
 
 // `previousIsQ`: point i - 1 was found by the search at `previousParameter`.
@@ -241,7 +243,7 @@ ChordPoint findChordPointWithin(GearPairState& s, const ContourCurve& curve, con
 
 ChordPoint findChordPoint(GearPairState& s, const ContourCurve& curve, const ChordSearchSettings& settings, int i,
                           double chord, double previousParameter, double expectedStep, ChordSearch search) {
-    long evaluationsLeft = evaluationBudget(search);
+    long evaluationsLeft = evaluationBudget(search, curve.count);
     return findChordPointWithin(s, curve, settings, i, chord, previousParameter, expectedStep, search,
                                 evaluationsLeft, false);
 }
@@ -254,7 +256,7 @@ long respaceEqualChords(GearPairState& s, const ContourCurve& curve, ChordSearch
     const ChordSearchSettings settings = chordSearchSettings(s, curve.kind);
     double previous = curve.firstParameter;
     double expectedStep = curve.parameterStep;
-    const long budget = evaluationBudget(search);
+    const long budget = evaluationBudget(search, curve.count);
     long evaluationsLeft = budget;
     bool previousFound = false;
     for (int i = 1; i + 1 < curve.count && evaluationsLeft > 0; ++i) {

@@ -41,6 +41,9 @@ inline constexpr int kMaxBisections = 200;
 // places, which lie on the curve as well. The full scan, the slow reference, is bounded by its
 // restarts alone.
 inline constexpr long kMaxCurveEvaluations = 20000;
+// A curve of more points than the program's 200 (a wide contour for the CAD exports) gets this
+// many evaluations per point, the same share as 20000 gives 200 points.
+inline constexpr long kCurveEvaluationsPerPoint = 100;
 
 struct ChordPoint {
     ContourPoint point;
