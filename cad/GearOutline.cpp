@@ -6,7 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "cad/ToothToTolerance.h"
+#include "profile/ContourCurves.h"
 #include "profile/MeshComposition.h"
+#include "profile/WideContour.h"
 
 namespace gerolan {
 
@@ -33,15 +36,6 @@ double cross(Point2 a, Point2 b) { return a.x * b.y - a.y * b.x; }
 double dot(Point2 a, Point2 b) { return a.x * b.x + a.y * b.y; }
 double length(Point2 a) { return std::hypot(a.x, a.y); }
 
-template <std::size_t N>
-std::vector<Point2> sidePoints(const SegmentArrays<N, double>& segment, int side, int count) {
-    const int used = std::min(count, static_cast<int>(N));
-    std::vector<Point2> points;
-    points.reserve(static_cast<std::size_t>(std::max(used, 0)));
-    for (int i = 0; i < used; ++i) points.push_back({segment.x[side][i], segment.y[side][i]});
-    return points;
-}
-
 // Appends a generated curve to the flank, run from whichever of its ends lies nearer the flank's
 // last point, so that the flank goes on from the root towards the tip.
 void appendCurve(std::vector<Vertex>& flank, std::vector<Point2> points, PieceKind kind, int tooth, int side) {
@@ -52,40 +46,57 @@ void appendCurve(std::vector<Vertex>& flank, std::vector<Point2> points, PieceKi
     for (const Point2& p : points) flank.push_back({p, kind, tooth, side});
 }
 
-// Collects the flanks of every placed tooth of one gear.
-class FlankCollector final : public PlacedToothSink {
-public:
-    FlankCollector(const GearPairState& s, int gear, Point2 centre) : segments_(toothSegments(s, gear)), centre_(centre) {}
-
-    std::vector<PlacedFlanks> teeth;
-
-    void toothPlaced(const GearPairState& s, int, int tooth, const ToothPoints& points) override {
-        PlacedFlanks placed;
-        placed.tooth = tooth;
-        Point2 axis{};
-        for (int side = 0; side < 2; ++side) {
-            std::vector<Vertex>& flank = placed.flank[side];
-            flank.push_back({{points.root.x[side][0], points.root.y[side][0]}, PieceKind::RootLand, tooth, side});
-            appendCurve(flank, sidePoints(points.fil, side, s.np), PieceKind::Fillet, tooth, side);
-            if (segments_.protuberance)
-                appendCurve(flank, sidePoints(points.prot, side, s.nProt), PieceKind::Protuberance, tooth, side);
-            appendCurve(flank, sidePoints(points.inv, side, s.n), PieceKind::Involute, tooth, side);
-            if (segments_.chamfer)
-                appendCurve(flank, sidePoints(points.cham, side, s.nCham), PieceKind::Chamfer, tooth, side);
-            // The flanks are mirror images about the tooth axis: their sum points along it.
-            for (const Vertex& v : flank) {
-                axis.x += v.p.x - centre_.x;
-                axis.y += v.p.y - centre_.y;
-            }
-        }
-        placed.axisAngle = std::atan2(axis.y, axis.x);
-        teeth.push_back(std::move(placed));
-    }
-
-private:
-    ToothSegments segments_;
-    Point2 centre_;
+// One generated curve of the tooth: its side 2 points in the wide contour.
+struct ToothCurve {
+    Segment segment;
+    PieceKind kind;
+    int count = 0;
 };
+
+// The curves of the generated tooth from the root to the tip.
+std::vector<ToothCurve> toothCurves(const ToothSegments& segments, const ExportCounts& counts) {
+    std::vector<ToothCurve> curves{{Segment::Fillet, PieceKind::Fillet, counts.fillet}};
+    if (segments.protuberance) curves.push_back({Segment::Protuberance, PieceKind::Protuberance, counts.protuberance});
+    curves.push_back({Segment::Involute, PieceKind::Involute, counts.involute});
+    if (segments.chamfer) curves.push_back({Segment::Chamfer, PieceKind::Chamfer, counts.chamfer});
+    return curves;
+}
+
+// Both flanks of one tooth placed at the tooth angle b, and the direction of its axis.
+PlacedFlanks placedFlanks(const GearPairState& s, int gear, const WideContour& wide, const std::vector<ToothCurve>& curves,
+                          const GearPlacement& placement, int tooth, double b, Point2 centre) {
+    const ToothTurn turn(b);
+    PlacedFlanks placed;
+    placed.tooth = tooth;
+    const auto place = [&](double x, double y, int side) {
+        const PlacedPair pair = placedPair(x, y, turn, placement.sigma, placement.c);
+        const PlacedPoint p = side == 0 ? pair.side1 : pair.side2;
+        return Point2{p.x, p.y};
+    };
+    const PlacedPoint root = rootSpaceCentre(s, gear);
+    Point2 axis{};
+    for (int side = 0; side < 2; ++side) {
+        std::vector<Vertex>& flank = placed.flank[side];
+        flank.push_back({place(root.x, root.y, side), PieceKind::RootLand, tooth, side});
+        for (const ToothCurve& curve : curves) {
+            const auto k = static_cast<std::size_t>(curve.segment);
+            std::vector<Point2> points;
+            points.reserve(static_cast<std::size_t>(curve.count));
+            for (int i = 0; i < curve.count; ++i) {
+                const auto at = static_cast<std::size_t>(i);
+                points.push_back(place(wide.x[k][1][at], wide.y[k][1][at], side));
+            }
+            appendCurve(flank, std::move(points), curve.kind, tooth, side);
+        }
+        // The flanks are mirror images about the tooth axis: their sum points along it.
+        for (const Vertex& v : flank) {
+            axis.x += v.p.x - centre.x;
+            axis.y += v.p.y - centre.y;
+        }
+    }
+    placed.axisAngle = std::atan2(axis.y, axis.x);
+    return placed;
+}
 
 // The flank that starts clockwise of the tooth axis comes first, so that the tooth is run
 // counter-clockwise about the gear centre.
@@ -122,12 +133,15 @@ std::vector<Vertex> toothChain(const std::vector<PlacedFlanks>& teeth, Point2 ce
 
 bool coincide(const Vertex& a, const Vertex& b) { return length(minus(a.p, b.p)) < kCoincidentPoints; }
 
-// `later` coincides with `kept`, which it follows: a root-space centre takes the place of any
-// other point; of the two centres of one space the first stays, counted to the tooth after it.
+int kindRank(PieceKind kind) { return static_cast<int>(kind); }
+
+// `later` coincides with `kept`, which it follows. Where two curves meet, the point is the end of
+// the lower one (a root-space centre before any other point), so that each edge beside it goes
+// with the curve it runs along, whichever way the flank is run; of the two centres of one space
+// the first stays, counted to the tooth after it.
 void mergeInto(Vertex& kept, const Vertex& later) {
-    if (later.kind != PieceKind::RootLand) return;
-    if (kept.kind == PieceKind::RootLand) kept.tooth = later.tooth;
-    else kept = later;
+    if (later.kind == PieceKind::RootLand && kept.kind == PieceKind::RootLand) kept.tooth = later.tooth;
+    else if (kindRank(later.kind) < kindRank(kept.kind)) kept = later;
 }
 
 // Keeps one of each run of coincident neighbours around the closed chain.
@@ -174,8 +188,6 @@ std::vector<Vertex> withoutTurnsBack(std::vector<Vertex> chain) {
     return chain;
 }
 
-int kindRank(PieceKind kind) { return static_cast<int>(kind); }
-
 // What the edge from a to b is: a root land when it touches a root-space centre, a tip land
 // when it joins the two flanks of a tooth, else the curve of its upper end.
 PieceKind edgeKind(const Vertex& a, const Vertex& b) {
@@ -207,6 +219,40 @@ std::vector<OutlinePiece> piecesOf(const std::vector<Vertex>& chain) {
     return pieces;
 }
 
+// The lands between the curves lie on the gear's root and tip circles: the points between two
+// of a land's points follow the arc about the gear's centre from one to the other (its radius
+// running from the one's to the other's), as closely spaced as the tolerance needs.
+std::vector<Point2> arcPoints(Point2 from, Point2 to, Point2 centre, double tolerance) {
+    const double r0 = length(minus(from, centre)), r1 = length(minus(to, centre));
+    const double a0 = std::atan2(from.y - centre.y, from.x - centre.x);
+    const double turn = std::remainder(std::atan2(to.y - centre.y, to.x - centre.x) - a0, 2 * kPi);
+    const double radius = std::max(r0, r1);
+    // A chord c of an arc of radius r strays from it by c^2 / (8 r).
+    const double chord = std::sqrt(8 * radius * tolerance / 2);
+    const double arc = std::fabs(turn) * radius;
+    const int steps = std::isfinite(arc / chord) ? std::clamp(static_cast<int>(std::ceil(arc / chord)), 1, kMostExportPoints) : 1;
+    std::vector<Point2> points;
+    for (int k = 1; k < steps; ++k) {
+        const double share = static_cast<double>(k) / steps;
+        const double r = r0 + share * (r1 - r0), a = a0 + share * turn;
+        points.push_back({centre.x + r * std::cos(a), centre.y + r * std::sin(a)});
+    }
+    return points;
+}
+
+void followCircles(std::vector<OutlinePiece>& pieces, Point2 centre, double tolerance) {
+    for (OutlinePiece& piece : pieces) {
+        if (piece.kind != PieceKind::RootLand && piece.kind != PieceKind::TipLand) continue;
+        std::vector<Point2> points{piece.points.front()};
+        for (std::size_t i = 1; i < piece.points.size(); ++i) {
+            const std::vector<Point2> between = arcPoints(piece.points[i - 1], piece.points[i], centre, tolerance);
+            points.insert(points.end(), between.begin(), between.end());
+            points.push_back(piece.points[i]);
+        }
+        piece.points = std::move(points);
+    }
+}
+
 std::vector<SectionCircle> circlesOf(const GearPairState& s, int gear) {
     const bool pinion = gear == 1;
     return {{"reference", std::fabs(pinion ? s.d1 : s.d2)},
@@ -226,16 +272,27 @@ GearSection gearSection(GearPairState s, int gear, double rimDiameter2) {
     section.centre = gear == 1 ? Point2{0, 0} : Point2{0, s.aUsed};
     section.toothCount = std::fabs(gear == 1 ? s.z1 : s.z2);
     section.circles = circlesOf(s, gear);
+    section.tolerance = s.exportTolerance;
     if (gear == 2 && s.pairKind == 2) section.rimDiameter = rimDiameter2;
 
-    (gear == 1 ? s.drawnTeeth1 : s.drawnTeeth2) = static_cast<std::int32_t>(std::floor(section.toothCount));
+    const int teeth = static_cast<std::int32_t>(std::floor(section.toothCount));
+    (gear == 1 ? s.drawnTeeth1 : s.drawnTeeth2) = teeth;
     const BacklashShares shares = backlashShares(s);
-    auto placed = std::make_unique<PlacedTooth>();
-    FlankCollector collector(s, gear, section.centre);
-    composeGear(s, gear, shares, *placed, nullptr, &collector);
+    WideContour wide(kMostExportPoints);
+    s.wideContour = &wide;
+    const ToothToTolerance tooth = generateToTolerance(s, gear, s.exportTolerance);
+    section.chordDeviation = tooth.deviation;
 
-    sortCounterClockwise(collector.teeth);
-    section.pieces = piecesOf(withoutTurnsBack(withoutRepeats(toothChain(collector.teeth, section.centre))));
+    const std::vector<ToothCurve> curves = toothCurves(toothSegments(s, gear), tooth.counts);
+    const GearPlacement placement = gearPlacement(s, gear, shares);
+    std::vector<PlacedFlanks> placed;
+    placed.reserve(static_cast<std::size_t>(std::max(teeth, 0)));
+    forEachToothAngle(placement, teeth, [&](int k, double b) {
+        placed.push_back(placedFlanks(s, gear, wide, curves, placement, k, b, section.centre));
+    });
+    sortCounterClockwise(placed);
+    section.pieces = piecesOf(withoutTurnsBack(withoutRepeats(toothChain(placed, section.centre))));
+    followCircles(section.pieces, section.centre, s.exportTolerance);
     return section;
 }
 

@@ -40,6 +40,10 @@ struct GearSection {
     // An internal wheel is the ring between this circle and its toothing.
     std::optional<double> rimDiameter;
     std::vector<SectionCircle> circles;
+    // The tolerance of the exports (mm), and the largest distance of a chord between the points
+    // of a curve from that curve, as estimated where the points were generated.
+    double tolerance = 0;
+    double chordDeviation = 0;
 };
 
 // Why a gear cannot be exported; empty text when it can.

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "cad/ToothToTolerance.h"
+
 namespace gerolan {
 
 namespace {
@@ -249,6 +251,9 @@ SectionProblem checkSection(const GearSection& section) {
     if (section.toothCount < 1 || std::floor(section.toothCount) != section.toothCount)
         return {gear + ": " + number(section.toothCount) + " teeth is not a whole number of teeth, so the gear does not close"};
     if (std::string fault = notFinite(section); !fault.empty()) return {fault};
+    if (section.chordDeviation > section.tolerance)
+        return {gear + ": the export tolerance of " + number(section.tolerance) + " mm needs more than " +
+                std::to_string(kMostExportPoints) + " points on a curve of its tooth; take a larger tolerance"};
     const Edges edges = edgesOf(section);
     if (edges.vertices.size() < 3) return {gear + ": the outline has fewer than three points"};
     if (std::string fault = rimFault(section); !fault.empty()) return {fault};

@@ -194,6 +194,8 @@ struct GearPairState {
     // --- CAD exports ---
     // The rim diameter of an internal wheel's ring (mm); 0 while the default is in force.
     double rimDiameter2 = 0;
+    // How far the curves of the DXF and STEP exports may stand from the tooth's (mm).
+    double exportTolerance = 0.0005;
 
     // --- Picture ---
     // The style of the main window's picture and of the picture exported.

@@ -147,21 +147,21 @@ BacklashShares backlashShares(GearPairState& s) {
     return share;
 }
 
-bool generateGear(GearPairState& s, int gear) {
+bool generateGear(GearPairState& s, int gear, ChordSearch search) {
     s.placingWheel = gear == 2 ? 1 : 0;
     if (gear == 2 && isInternal(s)) {
-        generateInternalInvolute(s);
-        generateCutterFillet(s);
+        generateInternalInvolute(s, search);
+        generateCutterFillet(s, search);
         return true;
     }
     if (gear == 2 && s.drawnTeeth2 <= 0) return false;
     const bool protubOn = gear == 1 ? s.protub1On : s.protub2On;
     const ToothSegments segments = toothSegments(s, gear);
-    if (segments.protuberance) generateProtuberanceInvolute(s, gear);
-    generateRackInvolute(s, gear);
+    if (segments.protuberance) generateProtuberanceInvolute(s, gear, search);
+    generateRackInvolute(s, gear, search);
     if (segments.chamfer) generateChamferInvolute(s, gear);
-    if (protubOn) generateProtuberanceFillet(s, gear);
-    else generateRackFillet(s, gear);
+    if (protubOn) generateProtuberanceFillet(s, gear, search);
+    else generateRackFillet(s, gear, search);
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/GearPairState.h"
 #include "profile/MeshPainter.h"
+#include "profile/Respacing.h"
 
 namespace gerolan {
 
@@ -115,7 +116,7 @@ inline PlacedPair placedPair(double x, double y, const ToothTurn& turn, double s
 
 // Generation of one gear's contour in the fixed order (sets placingWheel). Returns false when
 // the gear is not generated (the wheel of an external pair with no drawn tooth).
-bool generateGear(GearPairState& s, int gear);
+bool generateGear(GearPairState& s, int gear, ChordSearch search = ChordSearch::FromPreviousPoint);
 
 // Places one generated segment: sign sigma, tooth angle b (rad) and offset c (mm).
 void placeSegment(const GearPairState& s, ToothSegment segment, double sigma, double b, double c, PlacedTooth& tooth);

@@ -249,7 +249,7 @@ ChordPoint findChordPoint(GearPairState& s, const ContourCurve& curve, const Cho
 }
 
 long respaceEqualChords(GearPairState& s, const ContourCurve& curve, ChordSearch search) {
-    if (curve.count < 3) return 0;
+    if (curve.count < 3 || search == ChordSearch::Unspaced) return 0;
     const double chord = meanChord(curve);
     // Coinciding points (or points that are not numbers) have no chord to walk.
     if (!(chord > 0)) return 0;

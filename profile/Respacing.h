@@ -13,7 +13,9 @@ namespace gerolan {
 //   falls back to the scan.
 // FullScan: the scan from the bottom of the parameter range for every point, with the restarts at
 //   a halved step; the slow reference the program's search is held against.
-enum class ChordSearch { FromPreviousPoint, FullScan };
+// Unspaced: no re-spacing at all; the points stay as generated, equally spaced in the curve's
+//   parameter (the CAD exports, which choose the number of points a curve needs).
+enum class ChordSearch { FromPreviousPoint, FullScan, Unspaced };
 
 // The scan of one curve kind in the current state.
 struct ChordSearchSettings {

@@ -8,15 +8,17 @@
 
 #include "cad/DxfWriter.h"
 #include "tests/cad/DxfReadBack.h"
+#include "tests/cad/OutlineDistance.h"
 
 namespace gerolan::dxftest {
 
 inline constexpr double kSameGeneratedPoint = 1e-12;  // mm
 
-// One gear's closed outline: on its layer, closed, through generated points only, no repeated
-// point, no edge that turns straight back, no crossing, one root-space centre per tooth,
-// counter-clockwise, of an area between the root and tip circles.
-inline void expectSoundOutline(const GearPairState& s, const DrawingReader& drawing, int gear) {
+// One gear's closed outline: on its layer, closed, its vertices on the tooth's curves and its
+// chords within the export tolerance of them, no repeated point, no edge that turns straight back,
+// no crossing, one root-space centre per tooth, counter-clockwise, of an area between the root and
+// tip circles.
+inline void expectSoundOutline(const GearPairState& s, const DrawingReader& drawing, int gear, double rimDiameter) {
     const bool pinion = gear == 1;
     const std::string name = pinion ? "pinion" : "wheel";
     const auto outlines = drawing.polylinesOn(pinion ? kPinionLayer : kWheelLayer);
@@ -30,7 +32,6 @@ inline void expectSoundOutline(const GearPairState& s, const DrawingReader& draw
     int rootCentres = 0;
     for (std::size_t i = 0; i < v.size(); ++i) {
         const Point2 a = v[i], b = v[(i + 1) % v.size()], c = v[(i + 2) % v.size()];
-        ASSERT_TRUE(generated.generated(a, kSameGeneratedPoint)) << name << " vertex " << i << " (" << a.x << ", " << a.y << ")";
         rootCentres += generated.rootCentre(a, kSameGeneratedPoint) ? 1 : 0;
         const Point2 in{b.x - a.x, b.y - a.y}, out{c.x - b.x, c.y - b.y};
         ASSERT_GT(std::hypot(in.x, in.y), 1e-9) << name << ": zero-length edge after vertex " << i;
@@ -38,6 +39,11 @@ inline void expectSoundOutline(const GearPairState& s, const DrawingReader& draw
                                   std::fabs(in.x * out.y - in.y * out.x) <= 1e-9 * std::hypot(in.x, in.y) * std::hypot(out.x, out.y);
         ASSERT_FALSE(straightBack) << name << ": the outline turns back at vertex " << (i + 1) % v.size();
     }
+    // Measured against the same gear generated far more densely: every chord within the
+    // tolerance of the tooth, every vertex on it.
+    const std::vector<Point2> dense = outlinetest::denseOutline(s, gear, rimDiameter);
+    EXPECT_LE(outlinetest::OutlineDistance(v).largestFrom(dense), s.exportTolerance) << name;
+    EXPECT_LE(outlinetest::OutlineDistance(dense).largestFrom(v), s.exportTolerance / 8) << name;
     const double z = std::fabs(pinion ? s.z1 : s.z2);
     EXPECT_EQ(generated.teeth(), static_cast<int>(z)) << name;
     EXPECT_EQ(rootCentres, static_cast<int>(z)) << name << ": one root-space centre per tooth";
@@ -83,7 +89,7 @@ inline void expectSoundDrawing(const GearPairState& s, const DrawingReader& draw
     EXPECT_EQ(drawing.polylines.size(), 2u);
     for (int gear = 1; gear <= 2; ++gear) {
         SCOPED_TRACE(gear == 1 ? "pinion" : "wheel");
-        expectSoundOutline(s, drawing, gear);
+        expectSoundOutline(s, drawing, gear, rimDiameter);
         expectCircles(s, drawing, gear, rimDiameter);
     }
 }

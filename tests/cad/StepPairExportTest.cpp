@@ -3,7 +3,10 @@
 // lamella; refusals that name the gear and write nothing; seeded random pairs.
 #include <gtest/gtest.h>
 
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepTools_WireExplorer.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
 #include <BRepGProp.hxx>
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
@@ -27,6 +30,7 @@
 #include "profile/Lamellas.h"
 #include "support/ScratchFolder.h"
 #include "tests/cad/DxfReadBack.h"
+#include "tests/cad/OutlineDistance.h"
 #include "tests/cad/RandomPairs.h"
 #include "tests/cad/SolidChecks.h"
 #include "tests/cad/StepReadBack.h"
@@ -62,36 +66,6 @@ double areaOf(const TopoDS_Face& face) {
     return properties.Mass();
 }
 
-// The area the polygon through the section's points encloses (of the ring for an internal
-// wheel), and how far the curves through the points may enclose more or less: the area between
-// each chord and an arc of the larger curvature of its ends' neighbours, L³·k/12, summed.
-struct PolygonArea {
-    double area = 0, chordError = 0;
-};
-
-double curvatureAt(Point2 a, Point2 b, Point2 c) {
-    const double cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-    return 2 * std::fabs(cross) /
-           (std::hypot(b.x - a.x, b.y - a.y) * std::hypot(c.x - b.x, c.y - b.y) * std::hypot(c.x - a.x, c.y - a.y));
-}
-
-PolygonArea polygonArea(const GearSection& section) {
-    PolygonArea polygon;
-    double twice = 0;
-    for (const OutlinePiece& piece : section.pieces) {
-        const std::vector<Point2>& p = piece.points;
-        for (std::size_t i = 1; i < p.size(); ++i) {
-            twice += p[i - 1].x * p[i].y - p[i].x * p[i - 1].y;
-            const double k = std::fmax(i >= 2 ? curvatureAt(p[i - 2], p[i - 1], p[i]) : 0,
-                                       i + 1 < p.size() ? curvatureAt(p[i - 1], p[i], p[i + 1]) : 0);
-            polygon.chordError += std::pow(std::hypot(p[i].x - p[i - 1].x, p[i].y - p[i - 1].y), 3) * k / 12;
-        }
-    }
-    polygon.area = std::fabs(twice) / 2;
-    if (section.rimDiameter) polygon.area = kPi * std::pow(*section.rimDiameter / 2, 2) - polygon.area;
-    return polygon;
-}
-
 // One gear read back: valid, one closed solid, the volume of its end face times the facewidth.
 // Returns the area of that face.
 double expectSoundSolid(const GearPairState& s, const TopoDS_Shape& shape) {
@@ -112,6 +86,42 @@ double expectSoundSolid(const GearPairState& s, const TopoDS_Shape& shape) {
     EXPECT_NEAR(areaOf(top) / faceArea, 1, kSameVolume);
     EXPECT_NEAR(checks::volumeOf(shape) / (faceArea * s.facewidth), 1, kSameVolume);
     return faceArea;
+}
+
+// The toothing's edges of the end face at z = 0, each sampled at points a few microns apart, in
+// the order of their wire; the rim circle of an internal wheel is left out.
+std::vector<Point2> sampledToothing(const TopoDS_Face& face) {
+    constexpr double kSampleSpacing = 0.005;  // mm
+    std::vector<Point2> points;
+    for (TopExp_Explorer w(face, TopAbs_WIRE); w.More(); w.Next()) {
+        std::vector<Point2> wire;
+        bool rim = false;
+        for (BRepTools_WireExplorer e(TopoDS::Wire(w.Current()), face); e.More(); e.Next()) {
+            const BRepAdaptor_Curve curve(e.Current());
+            rim = rim || curve.GetType() == GeomAbs_Circle;
+            const double first = curve.FirstParameter(), last = curve.LastParameter();
+            const int steps = std::max(16, static_cast<int>(std::ceil(GCPnts_AbscissaPoint::Length(curve) / kSampleSpacing)));
+            const bool reversed = e.Current().Orientation() == TopAbs_REVERSED;
+            for (int k = 0; k < steps; ++k) {
+                const double share = static_cast<double>(k) / steps;
+                const gp_Pnt p = curve.Value(reversed ? last - share * (last - first) : first + share * (last - first));
+                wire.push_back({p.X(), p.Y()});
+            }
+        }
+        if (!rim) points.insert(points.end(), wire.begin(), wire.end());
+    }
+    return points;
+}
+
+// The solid's end face stands within the export tolerance of the tooth, measured against the
+// gear generated far more densely: every point of its edges near the tooth, every point of the
+// tooth near its edges.
+void expectWithinToleranceOfTheTooth(const GearPairState& s, const TopoDS_Shape& shape, int gear, double rim) {
+    const std::vector<Point2> edges = sampledToothing(endFaceAt(shape, 0));
+    ASSERT_FALSE(edges.empty());
+    const std::vector<Point2> dense = outlinetest::denseOutline(s, gear, rim);
+    EXPECT_LE(outlinetest::OutlineDistance(dense).largestFrom(edges), s.exportTolerance);
+    EXPECT_LE(outlinetest::OutlineDistance(edges).largestFrom(dense), s.exportTolerance);
 }
 
 // Every `every`-th point of the section, turned into each lamella as the space task turns it,
@@ -175,10 +185,8 @@ TEST_P(StepPairTest, ReadsBackOneSoundSolidPerGearThroughTheLamellas) {
         SCOPED_TRACE(name);
         ASSERT_EQ(named.count(name), 1u);
         const GearSection section = gearSection(s, gear, rim);
-        const double faceArea = expectSoundSolid(s, named.at(name));
-        // The points are dense enough here for the chord error to bound the difference.
-        const PolygonArea polygon = polygonArea(section);
-        EXPECT_LE(std::fabs(faceArea - polygon.area), polygon.chordError) << "face " << faceArea << ", polygon " << polygon.area;
+        expectSoundSolid(s, named.at(name));
+        expectWithinToleranceOfTheTooth(s, named.at(name), gear, rim);
         expectThroughLamellas(s, named.at(name), section, GetParam().every);
     }
 }
@@ -233,7 +241,7 @@ TEST(StepPairExport, AGearBeyondItsTipCircleIsRefusedByBothExports) {
         {{{"z1", "39"}, {"mn", "16.204"}, {"betaDeg", "55.269"}, {"da1", "1061.698"}},
          "pinion: its tip circle of diameter 1061.7 mm lies inside its root circle"},
         {{{"z1", "60"}, {"alfanDeg", "10"}, {"x1", "1.9693"}, {"haP02*", "0.01"}},
-         "pinion: the outline reaches 2.72408 mm beyond the tip circle of diameter 249.755 mm (the form circle of "
+         "pinion: the outline reaches 1.44948 mm beyond the tip circle of diameter 249.755 mm (the form circle of "
          "diameter 252.654 mm, where the involute begins, lies beyond the tip: the fillet runs past it)"},
     };
     for (const Case& c : cases) {
