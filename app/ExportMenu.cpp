@@ -1,14 +1,14 @@
-// The menu commands of the exports: "Export DXF...", "Export STEP...", "Report (PDF)..." and the rim
-// diameter of an internal wheel.
+// The menu commands of the exports: "Export DXF...", "Export STEP...", "Report (PDF)..." and their
+// settings, the rim diameter of an internal wheel and the tolerance of the CAD curves.
 #include "app/ExportMenu.h"
 
-#include <QInputDialog>
 #include <QMenu>
 #include <QWidget>
 
 #include "app/BackgroundWork.h"
 #include "app/SaveFileName.h"
 #include "cad/CadCommands.h"
+#include "cad/ExportTolerance.h"
 #include "cad/RimDiameter.h"
 #include "report/ui/PdfReport.h"
 #include "core/Global.h"
@@ -27,20 +27,14 @@ QString rimDiameterText(const GearPairState& s) {
 ExportMenu::ExportMenu(GearPairState& state, QWidget& window, std::function<bool()> settleEntry)
     : s_(state), window_(window), settleEntry_(std::move(settleEntry)) {
     chooseFile = [this](const QString& caption, const QString& filter) { return askSaveFileName(window_, caption, filter); };
-    askRimDiameter = [this](const QString& current) {
-        bool ok = false;
-        const QString text = QInputDialog::getText(
-            &window_, "Rim diameter", "Rim diameter of the internal wheel [mm] (0: root diameter + 6 mn):",
-            QLineEdit::Normal, current, &ok);
-        return ok ? text : QString();
-    };
+    askExportSettings = [this](const ExportSettingsTexts& current) { return gerolan::askExportSettings(window_, current); };
 }
 
 void ExportMenu::addTo(QMenu& file, QMenu& tools) {
     connect(file.addAction("Export D&XF..."), &QAction::triggered, this, &ExportMenu::exportDxf);
     connect(file.addAction("Export S&TEP..."), &QAction::triggered, this, &ExportMenu::exportStep);
     connect(file.addAction("&Report (PDF)..."), &QAction::triggered, this, &ExportMenu::exportReport);
-    connect(tools.addAction("&Rim diameter..."), &QAction::triggered, this, &ExportMenu::enterRimDiameter);
+    connect(tools.addAction("&Export settings..."), &QAction::triggered, this, &ExportMenu::enterExportSettings);
 }
 
 void ExportMenu::exportDxf() { runExport("Export DXF", "DXF files (*.dxf)", runDxfExport); }
@@ -58,9 +52,14 @@ void ExportMenu::runExport(const QString& caption, const QString& filter,
                                           [run, &target](GearPairState& copy) { run(copy, target); });
 }
 
-void ExportMenu::enterRimDiameter() {
-    const QString text = askRimDiameter(rimDiameterText(s_));
-    if (!text.isEmpty()) rimDiameterEntry(s_, text.toStdString());
+// Each setting whose text was changed goes through its entry; a refused one keeps its value and
+// says why.
+void ExportMenu::enterExportSettings() {
+    const ExportSettingsTexts current{rimDiameterText(s_), QString::fromStdString(exportToleranceText(s_))};
+    const std::optional<ExportSettingsTexts> typed = askExportSettings(current);
+    if (!typed) return;
+    if (typed->rimDiameter != current.rimDiameter) rimDiameterEntry(s_, typed->rimDiameter.toStdString());
+    if (typed->tolerance != current.tolerance) exportToleranceEntry(s_, typed->tolerance.toStdString());
 }
 
 } // namespace gerolan

@@ -4,7 +4,9 @@
 
 #include <QObject>
 #include <functional>
+#include <optional>
 
+#include "app/ExportSettingsDialog.h"
 #include "core/GearPairState.h"
 
 class QMenu;
@@ -19,18 +21,18 @@ public:
     // the pair then stands accepted; a command runs only then.
     ExportMenu(GearPairState& state, QWidget& window, std::function<bool()> settleEntry);
 
-    // The export commands go to the File menu, the rim diameter to the Tools menu.
+    // The export commands go to the File menu, their settings to the Tools menu.
     void addTo(QMenu& file, QMenu& tools);
 
     // The save dialog of an export: the chosen file, or empty when cancelled.
     std::function<QString(const QString& caption, const QString& filter)> chooseFile;
-    // The rim diameter's entry dialog: the typed text, or empty when cancelled.
-    std::function<QString(const QString& current)> askRimDiameter;
+    // The export settings' window: the typed texts, or nothing when cancelled.
+    std::function<std::optional<ExportSettingsTexts>(const ExportSettingsTexts& current)> askExportSettings;
 
     void exportDxf();
     void exportStep();
     void exportReport();
-    void enterRimDiameter();
+    void enterExportSettings();
 
 private:
     void runExport(const QString& caption, const QString& filter, bool (*run)(GearPairState&, const std::string&));

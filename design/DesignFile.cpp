@@ -168,7 +168,7 @@ std::string membersProblem(const std::vector<DesignEntry>& entries) {
     const auto z2 = wheelTeeth ? readNumber(wheelTeeth->value) : std::nullopt;
     const bool internalPair = z2 && *z2 < 0;
     for (const Member* member : designMembers(internalPair))
-        if (!entryOf(entries, member)) return "missing key \"" + member->name + "\"";
+        if (!entryOf(entries, member) && !keptAtStartWhenMissing(*member)) return "missing key \"" + member->name + "\"";
     if (internalPair) return {};
     for (const DesignEntry& entry : entries)
         if (cutterMember(*entry.member))

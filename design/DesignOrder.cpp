@@ -173,6 +173,8 @@ bool takesName(const Member& member) {
     return member.entry == MemberEntry::BacklashChoice || std::holds_alternative<std::string GearPairState::*>(member.pointer);
 }
 
+bool keptAtStartWhenMissing(const Member& member) { return member.name == "exportTolerance"; }
+
 bool cutterMember(const Member& member) {
     return member.entry == MemberEntry::FellowField || member.entry == MemberEntry::FellowCheckBox;
 }

@@ -27,6 +27,8 @@ bool designMember(const Member& member);
 std::vector<const Member*> designMembers(bool internalPair);
 // True for the members of the Fellows cutter window.
 bool cutterMember(const Member& member);
+// True for a member that designs written before it came lack: such a design keeps its start value.
+bool keptAtStartWhenMissing(const Member& member);
 
 // The entries of the pair in the order that reproduces it. Opening types an entry only where the
 // program does not hold its value already, so most of them are placed where the earlier ones

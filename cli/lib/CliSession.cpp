@@ -8,6 +8,7 @@
 #include "analysis/DesignMapSettings.h"
 #include "analysis/MeasurementSettings.h"
 #include "cad/CadCommands.h"
+#include "cad/ExportTolerance.h"
 #include "cad/RimDiameter.h"
 #include "core/FellowEntry.h"
 #include "core/MainFieldEntry.h"
@@ -107,6 +108,7 @@ bool CliSession::enterPictureSetting(const Member& member, const std::string& va
 
 bool CliSession::enterSetting(const Member& member, const std::string& value) {
     if (member.name == "rimDiameter2") return rimDiameterEntry(s_, value);
+    if (member.name == "exportTolerance") return exportToleranceEntry(s_, value);
     if (member.name == "sanMin*") return leastTipThicknessEntry(s_, value);
     if (const auto setting = mapSettingNamed(member.name)) return mapSettingEntry(s_, *setting, value);
     const int gear = member.name.back() == '1' ? 1 : 2;

@@ -125,7 +125,8 @@ std::string usageText() {
            "Starting position window (nLam above 0 selects the space task):" +
            namesOf(MemberEntry::StartPosition, MemberEntry::StartPosition) + "\n"
            "Exports and results (0 chooses by the rule: rimDiameter2 |df2| + 6 mn, k teeth spanned,\n"
-           "DM ball diameter):" + namesOf(MemberEntry::Setting, MemberEntry::Setting) + "\n"
+           "DM ball diameter; exportTolerance, mm from 0.000001 to 0.1, how far the DXF and STEP\n"
+           "curves may stand from the tooth's):" + namesOf(MemberEntry::Setting, MemberEntry::Setting) + "\n"
            "Picture (--picture, and the style of the report's picture):" +
            namesOf(MemberEntry::PictureSetting, MemberEntry::PictureSetting) + "\n"
            "\n"

@@ -169,6 +169,7 @@ std::vector<Member> buildTable() {
         GEROLAN_REPORTED(savingData), GEROLAN_REPORTED(placingWheel), GEROLAN_REPORTED(respacingProtuberance),
         // Settings of the exports and the results.
         control("rimDiameter2", &S::rimDiameter2, MemberEntry::Setting, ""),
+        control("exportTolerance", &S::exportTolerance, MemberEntry::Setting, ""),
         control("k1", &S::k1, MemberEntry::Setting, ""), control("k2", &S::k2, MemberEntry::Setting, ""),
         control("DM1", &S::DM1, MemberEntry::Setting, ""), control("DM2", &S::DM2, MemberEntry::Setting, ""),
         control("sanMinStar", &S::sanMinStar, MemberEntry::Setting, ""),

@@ -164,6 +164,8 @@ TEST(GerolanCli, RefusedValueNamesItsReason) {
         {{"--set", "fullyRounded0=1"},
          "gerolan-cli: refused: fullyRounded0=1: the Fellow cutter window opens only for an internal pair (z2 below "
          "0)\n"},
+        {{"--set", "exportTolerance=0"},
+         "gerolan-cli: refused: exportTolerance=0: The export tolerance must be from 0.000001 to 0.1 mm.\n"},
         {{"--set", "pictureWidth=0"},
          "gerolan-cli: refused: pictureWidth=0: The picture's width pictureWidth must be a whole number of pixels "
          "from 1 to 16384.\n"},

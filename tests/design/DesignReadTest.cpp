@@ -95,6 +95,8 @@ TEST(DesignRead, EntryRefusalsNameKeyValueAndMessage) {
         {"too many plates", replaced(valid, "\"nLam\": 0", "\"nLam\": 900"),
          "nLam=900: Number of lamels must not be greater than 200."},
         {"a rim inside the root circle", replaced(valid, "\"rimDiameter2\": 0", "\"rimDiameter2\": 5"), "rimDiameter2=5: "},
+        {"a tolerance beyond the largest", replaced(valid, "\"exportTolerance\": 5e-04", "\"exportTolerance\": 0.2"),
+         "exportTolerance=0.2: The export tolerance must be from 0.000001 to 0.1 mm."},
     };
     for (const Hostile& c : cases) {
         std::ostringstream shown;
@@ -102,6 +104,20 @@ TEST(DesignRead, EntryRefusalsNameKeyValueAndMessage) {
         EXPECT_FALSE(opening.session) << c.name;
         EXPECT_NE(opening.refusal.find(c.refusal), std::string::npos) << c.name << ": " << opening.refusal;
     }
+}
+
+// A design written before the export tolerance was kept in designs opens with its start value.
+TEST(DesignRead, ADesignWithoutTheExportToleranceKeepsItsStartValue) {
+    std::ostringstream err;
+    const auto session = typedSession({{"exportTolerance", "0.002"}}, err);
+    std::string problem;
+    const std::string withTolerance = writeDesign(session->state(), problem);
+    ASSERT_NE(withTolerance.find("\"exportTolerance\": 0.002"), std::string::npos) << withTolerance;
+    std::ostringstream shown;
+    EXPECT_EQ(openDesignText(withTolerance, shown).session->state().exportTolerance, 0.002);
+    const DesignOpening older = openDesignText(replaced(startDesign(), "\"exportTolerance\": 5e-04,", ""), shown);
+    ASSERT_TRUE(older.session) << older.refusal;
+    EXPECT_EQ(older.session->state().exportTolerance, 0.0005);
 }
 
 // Every mutation is refused with a message, or opens to a pair whose own design opens to the

@@ -100,24 +100,35 @@ TEST_F(ExportMenuTest, AMenuCommandWhileAnEntryStandsRefusedSaysItsMessageAgain)
     EXPECT_EQ(filters.size(), 1u);
 }
 
-TEST_F(ExportMenuTest, RimDiameterIsEnteredFromTheToolsMenu) {
-    QAction* rim = menuCommand("&Tools", "&Rim diameter...");
-    ASSERT_NE(rim, nullptr);
-    std::vector<std::string> shown;
-    QString typed = "300";
-    program->exportMenu->askRimDiameter = [&](const QString& current) {
-        shown.push_back(current.toStdString());
-        return typed;
+// Both settings are typed in one window; a refused one keeps its value and says why, the other
+// is taken.
+TEST_F(ExportMenuTest, ExportSettingsAreEnteredFromTheToolsMenu) {
+    QAction* settings = menuCommand("&Tools", "&Export settings...");
+    ASSERT_NE(settings, nullptr);
+    std::vector<std::pair<std::string, std::string>> shown;
+    ExportSettingsTexts typed{"300", "0.001"};
+    program->exportMenu->askExportSettings = [&](const ExportSettingsTexts& current) {
+        shown.emplace_back(current.rimDiameter.toStdString(), current.tolerance.toStdString());
+        return std::optional<ExportSettingsTexts>(typed);
     };
     enter(2, "-60");
-    rim->trigger();
+    settings->trigger();
     EXPECT_EQ(state().rimDiameter2, 300);
-    typed = "100";
-    rim->trigger();
+    EXPECT_EQ(state().exportTolerance, 0.001);
+    typed = {"100", "0.0002"};
+    settings->trigger();
     EXPECT_EQ(state().rimDiameter2, 300);
-    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(state().exportTolerance, 0.0002);
+    typed = {"300.000", "0.5"};
+    settings->trigger();
+    EXPECT_EQ(state().exportTolerance, 0.0002);
+    ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0].first, "  Error !");
-    EXPECT_EQ(shown, (std::vector<std::string>{"0", "300.000"}));
+    EXPECT_EQ(messages[1].second, "The export tolerance must be from 0.000001 to 0.1 mm.");
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, std::string>>{{"0", "0.0005"}, {"300.000", "0.001"}, {"300.000", "0.0002"}}));
+    program->exportMenu->askExportSettings = [](const ExportSettingsTexts&) { return std::optional<ExportSettingsTexts>(); };
+    settings->trigger();
+    EXPECT_EQ(state().rimDiameter2, 300);
 }
 
 } // namespace
