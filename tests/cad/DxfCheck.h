@@ -18,7 +18,8 @@ inline constexpr double kSameGeneratedPoint = 1e-12;  // mm
 // chords within the export tolerance of them, no repeated point, no edge that turns straight back,
 // no crossing, one root-space centre per tooth, counter-clockwise, of an area between the root and
 // tip circles.
-inline void expectSoundOutline(const GearPairState& s, const DrawingReader& drawing, int gear, double rimDiameter) {
+inline void expectSoundOutline(const GearPairState& s, const DrawingReader& drawing, int gear, double rimDiameter,
+                               bool measured) {
     const bool pinion = gear == 1;
     const std::string name = pinion ? "pinion" : "wheel";
     const auto outlines = drawing.polylinesOn(pinion ? kPinionLayer : kWheelLayer);
@@ -41,9 +42,11 @@ inline void expectSoundOutline(const GearPairState& s, const DrawingReader& draw
     }
     // Measured against the same gear generated far more densely: every chord within the
     // tolerance of the tooth, every vertex on it.
-    const std::vector<Point2> dense = outlinetest::denseOutline(s, gear, rimDiameter);
-    EXPECT_LE(outlinetest::OutlineDistance(v).largestFrom(dense), s.exportTolerance) << name;
-    EXPECT_LE(outlinetest::OutlineDistance(dense).largestFrom(v), s.exportTolerance / 8) << name;
+    if (measured) {
+        const std::vector<Point2> dense = outlinetest::denseOutline(s, gear, rimDiameter);
+        EXPECT_LE(outlinetest::OutlineDistance(v).largestFrom(dense), s.exportTolerance) << name;
+        EXPECT_LE(outlinetest::OutlineDistance(dense).largestFrom(v), s.exportTolerance / 8) << name;
+    }
     const double z = std::fabs(pinion ? s.z1 : s.z2);
     EXPECT_EQ(generated.teeth(), static_cast<int>(z)) << name;
     EXPECT_EQ(rootCentres, static_cast<int>(z)) << name << ": one root-space centre per tooth";
@@ -81,15 +84,17 @@ inline void expectCircles(const GearPairState& s, const DrawingReader& drawing, 
     }
 }
 
-// The whole drawing: R12, the four layers, both gears.
-inline void expectSoundDrawing(const GearPairState& s, const DrawingReader& drawing, double rimDiameter) {
+// The whole drawing: R12, the four layers, both gears; `measured`: their outlines also against
+// the gear generated far more densely.
+inline void expectSoundDrawing(const GearPairState& s, const DrawingReader& drawing, double rimDiameter,
+                               bool measured = true) {
     EXPECT_EQ(drawing.version, "AC1009");
     for (const char* layer : {kPinionLayer, kWheelLayer, kPinionCirclesLayer, kWheelCirclesLayer})
         EXPECT_NE(std::find(drawing.layers.begin(), drawing.layers.end(), layer), drawing.layers.end()) << layer;
     EXPECT_EQ(drawing.polylines.size(), 2u);
     for (int gear = 1; gear <= 2; ++gear) {
         SCOPED_TRACE(gear == 1 ? "pinion" : "wheel");
-        expectSoundOutline(s, drawing, gear, rimDiameter);
+        expectSoundOutline(s, drawing, gear, rimDiameter, measured);
         expectCircles(s, drawing, gear, rimDiameter);
     }
 }

@@ -52,7 +52,9 @@ TEST(RandomizedDxf, EveryAcceptedSetIsDrawnSoundOrRefusedByName) {
             writtenInternal += s.pairKind == 2 ? 1 : 0;
             dxftest::DrawingReader drawing;
             ASSERT_TRUE(dxftest::readDrawing(file, drawing));
-            dxftest::expectSoundDrawing(s, drawing, rim);
+            // Every fifth drawing is measured against the dense gear as well: the tables measure
+            // each kind of curve, and the sanitizer build takes minutes for all of them.
+            dxftest::expectSoundDrawing(s, drawing, rim, written % 5 == 1);
             std::remove(file.c_str());
         } else {
             EXPECT_EQ(outcome.result, DxfResult::Refused) << outcome.message;
