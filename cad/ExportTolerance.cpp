@@ -1,9 +1,6 @@
 // The tolerance to which the DXF and STEP exports follow the tooth's curves.
 #include "cad/ExportTolerance.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "core/Global.h"
 #include "core/View.h"
 
@@ -19,10 +16,6 @@ bool exportToleranceEntry(GearPairState& s, std::string_view text) {
     return true;
 }
 
-std::string exportToleranceText(const GearPairState& s) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6g", s.exportTolerance);
-    return text;
-}
+std::string exportToleranceText(const GearPairState& s) { return significant(s.exportTolerance); }
 
 } // namespace gerolan

@@ -70,10 +70,10 @@ PlacedFlanks placedFlanks(const GearPairState& s, int gear, const WideContour& w
     placed.tooth = tooth;
     const auto place = [&](double x, double y, int side) {
         const PlacedPair pair = placedPair(x, y, turn, placement.sigma, placement.c);
-        const PlacedPoint p = side == 0 ? pair.side1 : pair.side2;
+        const ContourPoint p = side == 0 ? pair.side1 : pair.side2;
         return Point2{p.x, p.y};
     };
-    const PlacedPoint root = rootSpaceCentre(s, gear);
+    const ContourPoint root = rootSpaceCentre(s, gear);
     Point2 axis{};
     for (int side = 0; side < 2; ++side) {
         std::vector<Vertex>& flank = placed.flank[side];
@@ -228,7 +228,7 @@ std::vector<Point2> arcPoints(Point2 from, Point2 to, Point2 centre, double tole
     const double turn = std::remainder(std::atan2(to.y - centre.y, to.x - centre.x) - a0, 2 * kPi);
     const double radius = std::max(r0, r1);
     // A chord c of an arc of radius r strays from it by c^2 / (8 r).
-    const double chord = std::sqrt(8 * radius * tolerance / 2);
+    const double chord = std::sqrt(8 * radius * kAimedShareOfTolerance * tolerance);
     const double arc = std::fabs(turn) * radius;
     const int steps = std::isfinite(arc / chord) ? std::clamp(static_cast<int>(std::ceil(arc / chord)), 1, kMostExportPoints) : 1;
     std::vector<Point2> points;

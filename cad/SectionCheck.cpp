@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "cad/ToothToTolerance.h"
+#include "core/Global.h"
 
 namespace gerolan {
 
@@ -29,12 +29,6 @@ const char* kindName(PieceKind kind) {
 }
 
 std::string gearName(const GearSection& section) { return section.gear == 1 ? "pinion" : "wheel"; }
-
-std::string number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6g", value);
-    return text;
-}
 
 std::string whereIs(const OutlinePiece& piece) {
     return std::string(kindName(piece.kind)) + " of tooth " + std::to_string(piece.tooth);
@@ -199,8 +193,8 @@ std::string tipInsideRoot(const GearSection& section) {
     const bool internal = section.rimDiameter.has_value();
     const double tip = circleDiameter(section, "tip"), root = circleDiameter(section, "root");
     if (internal ? tip < root : tip > root) return {};
-    return gearName(section) + ": its tip circle of diameter " + number(tip) + " mm lies " +
-           (internal ? "outside" : "inside") + " its root circle of diameter " + number(root) + " mm";
+    return gearName(section) + ": its tip circle of diameter " + significant(tip) + " mm lies " +
+           (internal ? "outside" : "inside") + " its root circle of diameter " + significant(root) + " mm";
 }
 
 // Nor is an outline beyond its tip circle (outside it on an external gear, inside it on the
@@ -212,12 +206,12 @@ std::string beyondTip(const GearSection& section) {
     const Reach reach = reachOf(section);
     const double beyond = internal ? tip / 2 - reach.nearest : reach.farthest - tip / 2;
     if (!(beyond > kBeyondByRounding)) return {};
-    std::string fault = gear + ": the outline reaches " + number(beyond) + " mm beyond the tip circle of diameter " +
-                        number(tip) + " mm";
+    std::string fault = gear + ": the outline reaches " + significant(beyond) + " mm beyond the tip circle of diameter " +
+                        significant(tip) + " mm";
     // The fillet runs up to the form circle, where the involute begins: beyond the tip there is no involute.
     const double form = circleDiameter(section, "form");
     if (internal ? form < tip : form > tip)
-        fault += " (the form circle of diameter " + number(form) + " mm, where the involute begins, lies beyond the tip: "
+        fault += " (the form circle of diameter " + significant(form) + " mm, where the involute begins, lies beyond the tip: "
                  "the fillet runs past it)";
     return fault;
 }
@@ -230,8 +224,8 @@ std::string beyondRoot(const GearSection& section) {
     const Reach reach = reachOf(section);
     const double beyond = internal ? reach.farthest - root / 2 : root / 2 - reach.nearest;
     if (!(beyond > kBeyondByRounding)) return {};
-    return gearName(section) + ": the outline reaches " + number(beyond) + " mm below the root circle of diameter " +
-           number(root) + " mm";
+    return gearName(section) + ": the outline reaches " + significant(beyond) + " mm below the root circle of diameter " +
+           significant(root) + " mm";
 }
 
 std::string rimFault(const GearSection& section) {
@@ -240,8 +234,8 @@ std::string rimFault(const GearSection& section) {
     const double root = circleDiameter(section, "root");
     const double rim = *section.rimDiameter;
     if (std::isfinite(rim) && rim > 2 * reach && rim > root) return {};
-    return gearName(section) + ": the rim circle of diameter " + number(rim) +
-           " mm does not enclose the root circle of diameter " + number(std::max(root, 2 * reach)) + " mm";
+    return gearName(section) + ": the rim circle of diameter " + significant(rim) +
+           " mm does not enclose the root circle of diameter " + significant(std::max(root, 2 * reach)) + " mm";
 }
 
 } // namespace
@@ -249,10 +243,10 @@ std::string rimFault(const GearSection& section) {
 SectionProblem checkSection(const GearSection& section) {
     const std::string gear = gearName(section);
     if (section.toothCount < 1 || std::floor(section.toothCount) != section.toothCount)
-        return {gear + ": " + number(section.toothCount) + " teeth is not a whole number of teeth, so the gear does not close"};
+        return {gear + ": " + significant(section.toothCount) + " teeth is not a whole number of teeth, so the gear does not close"};
     if (std::string fault = notFinite(section); !fault.empty()) return {fault};
     if (section.chordDeviation > section.tolerance)
-        return {gear + ": the export tolerance of " + number(section.tolerance) + " mm needs more than " +
+        return {gear + ": the export tolerance of " + significant(section.tolerance) + " mm needs more than " +
                 std::to_string(kMostExportPoints) + " points on a curve of its tooth; take a larger tolerance"};
     const Edges edges = edgesOf(section);
     if (edges.vertices.size() < 3) return {gear + ": the outline has fewer than three points"};

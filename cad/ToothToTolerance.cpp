@@ -17,9 +17,6 @@ namespace {
 constexpr int kFirstPoints = 17;
 // A turn between neighbouring chords (rad) beyond which they meet at a corner of the curve.
 constexpr double kCornerTurn = 0.5;
-// The estimate aims at half the tolerance: it takes the curvature at the points, which the
-// chords between them may exceed.
-constexpr double kAimedShare = 0.5;
 // Rounds of raising the points; each aims at the tolerance from the last one's estimate.
 constexpr int kRounds = 6;
 
@@ -87,7 +84,7 @@ ToothToTolerance generateToTolerance(GearPairState& s, int gear, double toleranc
     const ToothSegments segments = toothSegments(s, gear);
     ToothToTolerance result;
     result.counts = {kFirstPoints, kFirstPoints, kFirstPoints, kFirstPoints};
-    const double aim = kAimedShare * tolerance;
+    const double aim = kAimedShareOfTolerance * tolerance;
     for (int round = 0; round < kRounds; ++round) {
         useCounts(s, result.counts);
         generateGear(s, gear, ChordSearch::Unspaced);
@@ -101,9 +98,7 @@ ToothToTolerance generateToTolerance(GearPairState& s, int gear, double toleranc
             result.deviation = std::max(result.deviation, deviation);
             if (deviation > aim) next.*curve.count = countFor(result.counts.*curve.count, deviation, aim);
         }
-        const bool raised = next.involute != result.counts.involute || next.fillet != result.counts.fillet ||
-                            next.chamfer != result.counts.chamfer || next.protuberance != result.counts.protuberance;
-        if (!raised || round + 1 == kRounds) break;
+        if (next == result.counts || round + 1 == kRounds) break;
         result.counts = next;
     }
     return result;

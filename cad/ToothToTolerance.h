@@ -9,7 +9,12 @@ namespace gerolan {
 // The points of each generated curve of the tooth.
 struct ExportCounts {
     int involute = 0, fillet = 0, chamfer = 0, protuberance = 0;
+    friend bool operator==(const ExportCounts&, const ExportCounts&) = default;
 };
+
+// The chords of the exports aim at this share of the tolerance: the estimate of a curve's
+// deviation takes its curvature at the points, which the chords between them may exceed.
+inline constexpr double kAimedShareOfTolerance = 0.5;
 
 // The most points a curve of the tooth takes for the exports.
 inline constexpr int kMostExportPoints = 20001;

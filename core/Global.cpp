@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -19,6 +20,12 @@ std::string_view skipLeadingBlanks(std::string_view text) {
 }
 
 } // namespace
+
+std::string significant(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", value);
+    return text;
+}
 
 std::string fixed(double value, int decimals, int width) {
     char buffer[512];

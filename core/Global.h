@@ -13,6 +13,8 @@ namespace gerolan {
 
 // `value` with `decimals` decimals, right-aligned with blanks in at least `width` characters.
 std::string fixed(double value, int decimals, int width = 0);
+// The value to six significant digits, as a message names it.
+std::string significant(double value);
 // The whole text must be one finite number (point as decimal separator, optional exponent;
 // leading blanks and a leading '+' are allowed).
 std::optional<double> readNumber(std::string_view text);

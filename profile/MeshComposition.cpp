@@ -184,14 +184,14 @@ void placeSegment(const GearPairState& s, ToothSegment segment, double sigma, do
     }
 }
 
-PlacedPoint rootSpaceCentre(const GearPairState& s, int gear) {
+ContourPoint rootSpaceCentre(const GearPairState& s, int gear) {
     const double z = std::fabs(gear == 1 ? s.z1 : s.z2);
     const double r = std::fabs(gear == 1 ? s.df1 : s.df2) / 2;
     return {r * std::sin(kPi / z), r * std::cos(kPi / z)};
 }
 
 void placeRootPoints(const GearPairState& s, int gear, double b, PlacedTooth& tooth) {
-    const PlacedPoint centre = rootSpaceCentre(s, gear);
+    const ContourPoint centre = rootSpaceCentre(s, gear);
     double rootX[2][1] = {{-centre.x}, {centre.x}};
     double rootY[2][1] = {{centre.y}, {centre.y}};
     const double sigma = gear == 1 || isInternal(s) ? -1.0 : 1.0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/GearPairState.h"
+#include "profile/ContourCurves.h"
 #include "profile/MeshPainter.h"
 #include "profile/Respacing.h"
 
@@ -98,12 +99,9 @@ struct ToothTurn {
     double cb, sb;
 };
 
-struct PlacedPoint {
-    double x = 0, y = 0;
-};
 // A generated side 2 point (x, y) and its mirror (-x, y), side 1, in the mesh frame.
 struct PlacedPair {
-    PlacedPoint side1, side2;
+    ContourPoint side1, side2;
 };
 
 // Turns the generated point by the tooth's angle about the gear's centre, mirrors it to side 1,
@@ -121,7 +119,7 @@ bool generateGear(GearPairState& s, int gear, ChordSearch search = ChordSearch::
 // Places one generated segment: sign sigma, tooth angle b (rad) and offset c (mm).
 void placeSegment(const GearPairState& s, ToothSegment segment, double sigma, double b, double c, PlacedTooth& tooth);
 // The generated side 2 root-space centre of gear 1 or 2, beside its tooth in the tooth's frame.
-PlacedPoint rootSpaceCentre(const GearPairState& s, int gear);
+ContourPoint rootSpaceCentre(const GearPairState& s, int gear);
 // The two root-space centres beside the tooth of gear 1 or 2.
 void placeRootPoints(const GearPairState& s, int gear, double b, PlacedTooth& tooth);
 
