@@ -160,15 +160,24 @@ inline bool closedSegmentsMeet(Point2 a, Point2 b, Point2 c, Point2 d) {
 }
 
 // The first pair of edges (by their start vertices) that meet though they are not neighbours:
-// every pair is compared.
+// every pair of edges whose x ranges overlap is compared.
 inline std::optional<std::pair<std::size_t, std::size_t>> firstCrossing(const std::vector<Point2>& v) {
     const std::size_t n = v.size();
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t j = i + 2; j < n; ++j) {
-            if (i == 0 && j == n - 1) continue;
-            if (closedSegmentsMeet(v[i], v[(i + 1) % n], v[j], v[(j + 1) % n])) return std::pair{i, j};
+    // A sweep along x: each edge is compared only with the edges whose x ranges overlap its own.
+    std::vector<std::size_t> byLeft(n);
+    for (std::size_t i = 0; i < n; ++i) byLeft[i] = i;
+    const auto left = [&](std::size_t i) { return std::min(v[i].x, v[(i + 1) % n].x); };
+    const auto right = [&](std::size_t i) { return std::max(v[i].x, v[(i + 1) % n].x); };
+    std::sort(byLeft.begin(), byLeft.end(), [&](std::size_t a, std::size_t b) { return left(a) < left(b); });
+    std::optional<std::pair<std::size_t, std::size_t>> first;
+    for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = a + 1; b < n && left(byLeft[b]) <= right(byLeft[a]); ++b) {
+            const std::size_t i = std::min(byLeft[a], byLeft[b]), j = std::max(byLeft[a], byLeft[b]);
+            const bool neighbours = j == i + 1 || (i == 0 && j == n - 1);
+            if (neighbours || !closedSegmentsMeet(v[i], v[(i + 1) % n], v[j], v[(j + 1) % n])) continue;
+            if (!first || std::pair{i, j} < *first) first = std::pair{i, j};
         }
-    return std::nullopt;
+    return first;
 }
 
 } // namespace gerolan::dxftest
