@@ -1,4 +1,5 @@
-// Benchmark of the DXF export: both gears of 200 teeth at 200 points per curve.
+// Benchmark of the DXF export, by the number of teeth, so that its growth is seen: a pair of
+// two equal spur gears of z teeth (mn 2) at the start export tolerance, whatever n and np.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -15,12 +16,10 @@
 namespace gerolan {
 namespace {
 
-// A 200/200 pair, n = np = 200: about 160 000 vertices per gear.
-void setLargePair(GearPairState& s, View& view) {
+void setPair(GearPairState& s, View& view, int teeth) {
     s.view = &view;
-    s.z1 = s.z2 = 200;
+    s.z1 = s.z2 = teeth;
     s.mn = 2;
-    s.n = s.np = 200;
     recomputeGeometry(s);
     s.aUsed = s.a;
     s.alfawtUsed = s.alfawt;
@@ -30,30 +29,32 @@ void setLargePair(GearPairState& s, View& view) {
 void DxfSections(benchmark::State& state) {
     SilentView view;
     GearPairState s;
-    setLargePair(s, view);
+    setPair(s, view, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         for (int gear = 1; gear <= 2; ++gear) {
             const GearSection section = gearSection(s, gear, rimDiameterInForce(s));
             benchmark::DoNotOptimize(checkSection(section));
         }
     }
+    state.SetComplexityN(state.range(0));
 }
 
 // The whole export to a file.
 void DxfExport(benchmark::State& state) {
     SilentView view;
     GearPairState s;
-    setLargePair(s, view);
+    setPair(s, view, static_cast<int>(state.range(0)));
     const std::string path = "gerolan-bench.dxf";
     for (auto _ : state) {
         const DxfOutcome outcome = exportDxf(s, path, rimDiameterInForce(s));
         if (outcome.result != DxfResult::Written) state.SkipWithError(outcome.message.c_str());
     }
     std::remove(path.c_str());
+    state.SetComplexityN(state.range(0));
 }
 
-BENCHMARK(DxfSections)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(DxfExport)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DxfSections)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DxfExport)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace gerolan

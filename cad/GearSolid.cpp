@@ -29,6 +29,7 @@
 #include <stdexcept>
 
 #include "cad/HelixSpline.h"
+#include "cad/PieceCurve.h"
 #include "cad/PieceCurves.h"
 
 namespace gerolan {
@@ -91,7 +92,7 @@ std::vector<OutlinePiece> smoothRuns(const std::vector<OutlinePiece>& pieces) {
 // The curves of the outline, counter-clockwise about the inside of the toothing.
 std::vector<Handle(Geom2d_BSplineCurve)> outlineCurves(const GearSection& section) {
     checkClosedChain(section);
-    std::vector<Handle(Geom2d_BSplineCurve)> curves = pieceCurves(smoothRuns(section.pieces));
+    std::vector<Handle(Geom2d_BSplineCurve)> curves = pieceCurves(smoothRuns(section.pieces), section.centre, fitTolerance(section.tolerance));
     if (signedArea(section) < 0) {
         std::vector<Handle(Geom2d_BSplineCurve)> reversed(curves.rbegin(), curves.rend());
         for (Handle(Geom2d_BSplineCurve)& curve : reversed) curve = Handle(Geom2d_BSplineCurve)::DownCast(curve->Reversed());

@@ -13,7 +13,8 @@ namespace gerolan {
 inline constexpr double kHelixTolerance = 1e-8;
 
 // The section at z = 0, carried to z = facewidth > 0 and turned by angle(z) about the centre.
-// Each piece is the B-spline of pieceCurve through its points, carried along
+// Each piece is the B-spline of pieceCurve through its points, to the fit tolerance of the
+// section's export tolerance (the least one where it has none), carried along
 // the helix as one B-spline surface; the faces share their edges, so the solid is closed
 // without sewing. An internal wheel (rimDiameter set) is the ring between the rim cylinder and
 // the toothing. The section must be closed, its pieces joined exactly, each with at least two

@@ -94,16 +94,16 @@ double distanceNear(const Geom2dAdaptor_Curve& curve, const gp_Pnt2d& p, double 
 // to the curve the points come from as closely as the interpolating cubic does, within the
 // tolerance; that curve there is the local polynomial through the points about them.
 bool fitFollows(const Handle(Geom2d_BSplineCurve)& fit, const Handle(Geom2d_BSplineCurve)& interpolation,
-                const std::vector<Point2>& points, const TColStd_HArray1OfReal& chords) {
+                const std::vector<Point2>& points, const TColStd_HArray1OfReal& chords, double tolerance) {
     const Geom2dAdaptor_Curve fitted(fit), cubic(interpolation);
     const double first = fit->FirstParameter(), scale = (fit->LastParameter() - first) / chords.Value(chords.Upper());
     for (std::size_t i = 0; i < points.size(); ++i) {
         const double chord = chords.Value(static_cast<int>(i) + 1);
-        if (distanceNear(fitted, pnt(points[i]), first + scale * chord) > kFitTolerance) return false;
+        if (distanceNear(fitted, pnt(points[i]), first + scale * chord) > tolerance) return false;
         if (i + 1 == points.size()) break;
         const double between = (chord + chords.Value(static_cast<int>(i) + 2)) / 2;
         const gp_Pnt2d midpoint = localMidpoint(points, chords, i);
-        if (distanceNear(fitted, midpoint, first + scale * between) > distanceNear(cubic, midpoint, between) + kFitTolerance)
+        if (distanceNear(fitted, midpoint, first + scale * between) > distanceNear(cubic, midpoint, between) + tolerance)
             return false;
     }
     return true;
@@ -111,12 +111,12 @@ bool fitFollows(const Handle(Geom2d_BSplineCurve)& fit, const Handle(Geom2d_BSpl
 
 // A fit with fewer poles than the interpolating curve that follows it, or null.
 Handle(Geom2d_BSplineCurve) fitted(const std::vector<Point2>& points, const Handle(Geom2d_BSplineCurve)& interpolation,
-                                   const Handle(TColStd_HArray1OfReal)& chords) {
+                                   const Handle(TColStd_HArray1OfReal)& chords, double tolerance) {
     TColgp_Array1OfPnt2d array(1, static_cast<int>(points.size()));
     for (std::size_t i = 0; i < points.size(); ++i) array(static_cast<int>(i) + 1) = pnt(points[i]);
     try {
-        Geom2dAPI_PointsToBSpline fit(array, kLowestDegree, kHighestDegree, GeomAbs_C2, kFitTolerance);
-        if (fit.IsDone() && fit.Curve()->NbPoles() < interpolation->NbPoles() && fitFollows(fit.Curve(), interpolation, points, *chords))
+        Geom2dAPI_PointsToBSpline fit(array, kLowestDegree, kHighestDegree, GeomAbs_C2, tolerance);
+        if (fit.IsDone() && fit.Curve()->NbPoles() < interpolation->NbPoles() && fitFollows(fit.Curve(), interpolation, points, *chords, tolerance))
             return fit.Curve();
     } catch (const Standard_Failure&) {
     }
@@ -125,12 +125,14 @@ Handle(Geom2d_BSplineCurve) fitted(const std::vector<Point2>& points, const Hand
 
 } // namespace
 
-Handle(Geom2d_BSplineCurve) pieceCurve(const std::vector<Point2>& points) {
+double fitTolerance(double exportTolerance) { return std::fmax(kLeastFitTolerance, kFitShareOfTolerance * exportTolerance); }
+
+Handle(Geom2d_BSplineCurve) pieceCurve(const std::vector<Point2>& points, double tolerance) {
     if (points.size() < 2) throw std::invalid_argument("a piece of the section has fewer than two points");
     const Handle(TColStd_HArray1OfReal) parameters = chordParameters(points);
     if (points.size() == 2) return lineThrough(points.front(), points.back(), parameters->Value(2));
     const Handle(Geom2d_BSplineCurve) interpolation = interpolated(points, parameters);
-    Handle(Geom2d_BSplineCurve) curve = fitted(points, interpolation, parameters);
+    Handle(Geom2d_BSplineCurve) curve = fitted(points, interpolation, parameters, tolerance);
     if (curve.IsNull()) curve = interpolation;
     curve->SetPole(1, pnt(points.front()));
     curve->SetPole(curve->NbPoles(), pnt(points.back()));

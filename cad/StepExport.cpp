@@ -6,17 +6,14 @@
 #include <Message_ProgressIndicator.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_Printer.hxx>
-#include <STEPCAFControl_Writer.hxx>
+#include <Message_ProgressScope.hxx>
 #include <STEPControl_Controller.hxx>
+#include <STEPControl_Writer.hxx>
 #include <Standard_Failure.hxx>
+#include <StepBasic_Product.hxx>
 #include <StepData_Protocol.hxx>
 #include <StepData_StepModel.hxx>
 #include <StepData_StepWriter.hxx>
-#include <TDataStd_Name.hxx>
-#include <TDocStd_Document.hxx>
-#include <XCAFApp_Application.hxx>
-#include <XCAFDoc_DocumentTool.hxx>
-#include <XCAFDoc_ShapeTool.hxx>
 
 #include <array>
 #include <ostream>
@@ -58,22 +55,6 @@ private:
     std::array<char, 1 << 16> block_{};
 };
 
-// An XCAF document holding each solid as a free shape with its name.
-Handle(TDocStd_Document) namedDocument(const std::vector<NamedSolid>& solids) {
-    Handle(TDocStd_Document) document;
-    XCAFApp_Application::GetApplication()->NewDocument("MDTV-XCAF", document);
-    const Handle(XCAFDoc_ShapeTool) shapes = XCAFDoc_DocumentTool::ShapeTool(document->Main());
-    for (const NamedSolid& solid : solids) {
-        const TDF_Label label = shapes->AddShape(solid.shape, Standard_False);
-        TDataStd_Name::Set(label, TCollection_ExtendedString(solid.name.c_str(), Standard_True));
-    }
-    return document;
-}
-
-// The STEP model of the document, AP214, names kept. The edges carry their curves in space
-// only: a reader finds their curves on the faces again (they are the faces' boundaries in
-// parameter space and the curves of the end planes), and leaving them out halves the file and
-// the time to write it.
 // The translator reports its statistics to the console; the program's own output (the command
 // line's report on stdout) must not be mixed with them, so only failures are printed.
 void quietTranslator() {
@@ -93,16 +74,38 @@ public:
     void Show(const Message_ProgressScope&, const Standard_Boolean) override {}
 };
 
-Handle(StepData_StepModel) translated(const Handle(TDocStd_Document)& document, STEPCAFControl_Writer& writer) {
+// Gives the products the model has gained after its first `before` entities the name as their
+// name and identifier.
+void nameNewProducts(const StepData_StepModel& model, Standard_Integer before, const std::string& name) {
+    const Handle(TCollection_HAsciiString) text = new TCollection_HAsciiString(name.c_str());
+    for (Standard_Integer k = before + 1; k <= model.NbEntities(); ++k) {
+        const Handle(StepBasic_Product) product = Handle(StepBasic_Product)::DownCast(model.Value(k));
+        if (product.IsNull()) continue;
+        product->SetId(text);
+        product->SetName(text);
+    }
+}
+
+// The STEP model of the solids, AP214, each the product of its name. The edges carry their
+// curves in space only: a reader finds their curves on the faces again (they are the faces'
+// boundaries in parameter space and the curves of the end planes), and leaving them out halves
+// the file and the time to write it. The model's graph of references is not built for each
+// solid: only the printing needs it, and it builds it once.
+Handle(StepData_StepModel) translated(const std::vector<NamedSolid>& solids, STEPControl_Writer& writer) {
     STEPControl_Controller::Init();
     quietTranslator();
     Interface_Static::SetCVal("write.step.schema", "AP214IS");
     Interface_Static::SetCVal("write.step.unit", "MM");
     Interface_Static::SetIVal("write.surfacecurve.mode", 0);
-    writer.SetNameMode(Standard_True);
     const Handle(CancelledSaveBreak) progress = new CancelledSaveBreak;
-    if (!writer.Transfer(document, STEPControl_AsIs, nullptr, progress->Start()) || progress->UserBreak()) return {};
-    return writer.ChangeWriter().Model();
+    Message_ProgressScope scope(progress->Start(), "STEP", static_cast<Standard_Real>(solids.size()));
+    for (const NamedSolid& solid : solids) {
+        const Standard_Integer before = writer.Model()->NbEntities();
+        const IFSelect_ReturnStatus status = writer.Transfer(solid.shape, STEPControl_AsIs, Standard_False, scope.Next());
+        if (status != IFSelect_RetDone || progress->UserBreak()) return {};
+        nameNewProducts(*writer.Model(), before, solid.name);
+    }
+    return writer.Model();
 }
 
 bool printModel(const Handle(StepData_StepModel)& model, ByteSink& sink) {
@@ -121,12 +124,9 @@ bool printModel(const Handle(StepData_StepModel)& model, ByteSink& sink) {
 
 bool writeStep(const std::vector<NamedSolid>& solids, ByteSink& sink) {
     try {
-        const Handle(TDocStd_Document) document = namedDocument(solids);
-        STEPCAFControl_Writer writer;
-        const Handle(StepData_StepModel) model = translated(document, writer);
-        const bool written = !model.IsNull() && printModel(model, sink);
-        XCAFApp_Application::GetApplication()->Close(document);
-        return written;
+        STEPControl_Writer writer;
+        const Handle(StepData_StepModel) model = translated(solids, writer);
+        return !model.IsNull() && printModel(model, sink);
     } catch (const Standard_Failure&) {
         return false;
     }

@@ -21,7 +21,7 @@ using synthetic::ToothedStar;
 using namespace checks;
 
 // The fit of the curves and the helix of the surfaces together, far within the 1e-4 mm asked.
-constexpr double kCloseToPoints = kFitTolerance + kHelixTolerance;
+constexpr double kCloseToPoints = kLeastFitTolerance + kHelixTolerance;
 
 struct SolidCase {
     const char* name;

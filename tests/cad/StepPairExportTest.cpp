@@ -162,6 +162,8 @@ const PairCase kPairs[] = {
     {"helical left hand, internal, lamellas",
      {{"z1", "17"}, {"z2", "-49"}, {"betaDeg", "22"}, {"facewidth", "9"}, {"nLam", "3"}, {"helixHand", "leva"}}, 11},
     {"200 teeth", {{"z1", "200"}, {"z2", "200"}, {"n", "8"}, {"np", "8"}}, 97},
+    {"fine tolerance", {{"protub1On", "1"}, {"chamfer2On", "1"}, {"exportTolerance", "0.00002"}}, 23},
+    {"coarse tolerance", {{"z1", "7"}, {"betaDeg", "10"}, {"exportTolerance", "0.02"}}, 3},
 };
 
 void PrintTo(const PairCase& pair, std::ostream* os) { *os << pair.name; }
