@@ -116,10 +116,10 @@ void writeInputs(PageWriter& page, const std::vector<InputGroup>& groups) {
 
 void writeResults(PageWriter& page, const std::vector<ResultRow>& rows) {
     page.heading("Results and inspection dimensions");
-    const std::vector<double> starts = {0.0, 0.1, 0.17, 0.31, 0.45};
-    page.row({"Quantity", "Unit", "Pinion", "Wheel", "Warning"}, starts, true);
+    const std::vector<double> starts = {0.0, 0.36, 0.43, 0.5, 0.62, 0.74};
+    page.row({"Quantity", "Symbol", "Unit", "Pinion", "Wheel", "Warning"}, starts, true);
     for (const ResultRow& r : rows)
-        page.row({qText(r.quantity), qText(r.unit), qText(r.pinion), qText(r.wheel), qText(r.warning)}, starts);
+        page.row({qText(r.quantity), qText(r.symbol), qText(r.unit), qText(r.pinion), qText(r.wheel), qText(r.warning)}, starts);
 }
 
 void writeMessages(PageWriter& page, const std::vector<std::pair<std::string, std::string>>& messages) {

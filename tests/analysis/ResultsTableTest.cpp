@@ -12,8 +12,9 @@
 namespace gerolan {
 namespace {
 
+// The row of the symbol, or of the words where the row has no symbol.
 const ResultRow& rowOf(const std::vector<ResultRow>& rows, const std::string& quantity) {
-    const auto found = std::find_if(rows.begin(), rows.end(), [&](const ResultRow& r) { return r.quantity == quantity; });
+    const auto found = std::find_if(rows.begin(), rows.end(), [&](const ResultRow& r) { return r.symbol == quantity || r.quantity == quantity; });
     EXPECT_NE(found, rows.end()) << quantity;
     return *found;
 }
@@ -29,12 +30,13 @@ TEST_F(ResultsTableTest, GearsSideBySideWithUnits) {
     updateContactRatio(s);
     const std::vector<ResultRow> rows = resultRows(s);
     const ResultRow& d = rowOf(rows, "d");
+    EXPECT_EQ(d.quantity, "Reference diameter");
     EXPECT_EQ(d.unit, "mm");
     EXPECT_EQ(d.pinion, "100.0000");
     EXPECT_EQ(d.wheel, "188.0000");
-    EXPECT_EQ(rowOf(rows, "undercut").pinion, "no");
-    EXPECT_EQ(rowOf(rows, "epsAlpha").pinion, "1.6777");
-    EXPECT_EQ(rowOf(rows, "epsGamma").pinion, "1.6777") << "a spur pair overlaps nothing";
+    EXPECT_EQ(rowOf(rows, "Undercut").pinion, "no");
+    EXPECT_EQ(rowOf(rows, "εα").pinion, "1.6777");
+    EXPECT_EQ(rowOf(rows, "εγ").pinion, "1.6777") << "a spur pair overlaps nothing";
     EXPECT_EQ(rowOf(rows, "san").warning, "");
 }
 
@@ -71,20 +73,20 @@ TEST_F(ResultsTableTest, BallsOffTheFlanksAreWarned) {
     EXPECT_EQ(rowOf(resultRows(s), "MdK").warning, "");
 }
 
-TEST_F(ResultsTableTest, CopiedTextHasAHeaderAndFiveFieldsPerRow) {
+TEST_F(ResultsTableTest, CopiedTextHasAHeaderAndSixFieldsPerRowNamedInWords) {
     putStartPair(s);
     const std::vector<ResultRow> rows = resultRows(s);
     std::istringstream text(tabSeparated(rows));
     std::string line;
     std::getline(text, line);
-    EXPECT_EQ(line, "Quantity\tUnit\tPinion\tWheel\tWarning");
+    EXPECT_EQ(line, "Quantity\tSymbol\tUnit\tPinion\tWheel\tWarning");
     std::size_t count = 0;
     while (std::getline(text, line)) {
-        EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 4) << line;
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 5) << line;
         ++count;
     }
     EXPECT_EQ(count, rows.size());
-    EXPECT_NE(tabSeparated(rows).find("d\tmm\t100.0000\t188.0000\t\n"), std::string::npos);
+    EXPECT_NE(tabSeparated(rows).find("Reference diameter\td\tmm\t100.0000\t188.0000\t\n"), std::string::npos);
 }
 
 } // namespace

@@ -46,7 +46,7 @@ TEST_F(PdfReportTest, TheReportIsSearchableTextOnA4) {
     EXPECT_NEAR(document.pagePointSize(0).width(), a4.width(), 1);
     EXPECT_NEAR(document.pagePointSize(0).height(), a4.height(), 1);
     const QString text = allText(document);
-    for (const char* expected : {"Inputs", "z1 = 30", "Results and inspection dimensions", "120.0000", "Wk",
+    for (const char* expected : {"Inputs", "z1 = 30", "Results and inspection dimensions", "120.0000", "Span measurement",
                                  "Messages of the recompute", "Mesh"})
         EXPECT_TRUE(text.contains(expected)) << expected;
 }

@@ -31,13 +31,13 @@ TEST_F(ResultsWindowTest, FollowsEveryAcceptedEntry) {
     ASSERT_NE(resultsAction(), nullptr);
     resultsAction()->trigger();
     ASSERT_TRUE(program->results->isVisible());
-    EXPECT_EQ(cellText(0, 0), "d");
+    EXPECT_EQ(cellText(0, 0), "Reference diameter");
     EXPECT_EQ(cellText(0, 2), "100.0000");
     enter(1, "30");
     EXPECT_EQ(cellText(0, 2), "120.0000");
     program->results->copyToClipboard();
     const std::string copied = QApplication::clipboard()->text().toStdString();
-    EXPECT_EQ(copied.rfind("Quantity\tUnit\tPinion\tWheel\tWarning\nd\tmm\t120.0000\t188.0000\t\n", 0), 0u) << copied;
+    EXPECT_EQ(copied.rfind("Quantity\tSymbol\tUnit\tPinion\tWheel\tWarning\nReference diameter\td\tmm\t120.0000\t188.0000\t\n", 0), 0u) << copied;
 }
 
 // Every cell shows its row's text in its own column: the wheel's values (d2 = 47 * 4, then
