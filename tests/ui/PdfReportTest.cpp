@@ -38,7 +38,7 @@ class PdfReportTest : public MainWindowTest {};
 
 TEST_F(PdfReportTest, TheReportIsSearchableTextOnA4) {
     enter(1, "30");
-    ReadReport report(pdfReport(state()));
+    ReadReport report(printReport(state(), ReportHeader{}).pdf);
     QPdfDocument& document = report.document;
     ASSERT_EQ(document.status(), QPdfDocument::Status::Ready);
     ASSERT_GE(document.pageCount(), 1);
@@ -75,7 +75,7 @@ std::pair<int, int> pictureRows(QPdfDocument& document, int page) {
 // Every line of text lies between the margins of its page, and the picture goes on a new page
 // with its heading, whole, where the page of the text has no room for both.
 TEST_F(PdfReportTest, PagesBreakWithinTheMarginsAndKeepThePictureWithItsHeading) {
-    ReadReport report(pdfReport(state()));
+    ReadReport report(printReport(state(), ReportHeader{}).pdf);
     QPdfDocument& document = report.document;
     ASSERT_EQ(document.status(), QPdfDocument::Status::Ready);
     const double margin = 42.5;  // 15 mm
