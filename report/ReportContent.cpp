@@ -244,7 +244,7 @@ ReportSection settingsSection(const GearPairState& s, const TypedInputs& typed) 
         single("Pinion teeth drawn", "", kNoUnit, typed["drawnTeeth1"]),
         single("Wheel teeth drawn", "", kNoUnit, typed["drawnTeeth2"]),
         single("Position of the teeth", "", kNoUnit, positionInWords(s.teethPosition)),
-        single("Slices across the facewidth of the space task", "", kNoUnit, typed.orRule("nLam", "none (plane task)")),
+        single("Slices of the teeth in the space task", "", kNoUnit, typed.orRule("nLam", "none (plane task)")),
     }};
     const ReportTable inspection{"Inspection", {"Pinion", "Wheel"}, {
         both("Teeth spanned by the span measurement, as set", "k", kNoUnit, typed.orRule("k1"), typed.orRule("k2")),
@@ -252,7 +252,7 @@ ReportSection settingsSection(const GearPairState& s, const TypedInputs& typed) 
     }};
     const ReportTable exports{"Results, exports and the design map", {"Value"}, {
         single("Least tip thickness factor, below which a tip is pointed", "san,min*", kNoUnit, typed["sanMin*"]),
-        single("Rim diameter of the internal wheel's ring", "", kMm, typed.orRule("rimDiameter2", "|df2| + 6 mn")),
+        single("Rim diameter of the internal wheel's ring", "", kMm, typed.orRule("rimDiameter2", "by the rule: the root diameter + 6 mn")),
         single("Tolerance of the DXF and STEP curves", "", kMm, typed["exportTolerance"]),
         single("Range of the pinion's profile shift coefficient on the design map", "", kNoUnit,
                mapRange(typed, "mapX1Min", "mapX1Max", "x1")),
