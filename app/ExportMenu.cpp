@@ -39,17 +39,23 @@ void ExportMenu::addTo(QMenu& file, QMenu& tools) {
 
 void ExportMenu::exportDxf() { runExport("Export DXF", "DXF files (*.dxf)", runDxfExport); }
 void ExportMenu::exportStep() { runExport("Export STEP", "STEP files (*.step *.stp)", runStepExport); }
-void ExportMenu::exportReport() { runExport("Report", "PDF files (*.pdf)", runPdfReport); }
+// The report is headed with the design's name and the time it is written.
+void ExportMenu::exportReport() {
+    const std::string design = designPath().toStdString();
+    runExport("Report", "PDF files (*.pdf)", [design](GearPairState& s, const std::string& path) {
+        return runPdfReport(s, reportHeaderNow(design), path);
+    });
+}
 
 // The field being typed in is left first; a refused entry stops the command before its dialog.
 void ExportMenu::runExport(const QString& caption, const QString& filter,
-                        bool (*run)(GearPairState&, const std::string&)) {
+                           std::function<bool(GearPairState&, const std::string&)> run) {
     if (!settleEntry_()) return;
     const QString path = withDefaultExtension(chooseFile(caption, filter), firstExtensionOf(filter));
     if (path.isEmpty()) return;
     const std::string target = path.toStdString();
     BackgroundWork::of(window_).runOnCopy(s_, workLabel("Writing", path),
-                                          [run, &target](GearPairState& copy) { run(copy, target); });
+                                          [&run, &target](GearPairState& copy) { run(copy, target); });
 }
 
 // Each setting whose text was changed goes through its entry; a refused one keeps its value and

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <functional>
 #include <optional>
 
@@ -28,6 +29,8 @@ public:
     std::function<QString(const QString& caption, const QString& filter)> chooseFile;
     // The export settings' window: the typed texts, or nothing when cancelled.
     std::function<std::optional<ExportSettingsTexts>(const ExportSettingsTexts& current)> askExportSettings;
+    // The file of the design in use, whose name heads the report; empty while it has none.
+    std::function<QString()> designPath = [] { return QString(); };
 
     void exportDxf();
     void exportStep();
@@ -35,7 +38,8 @@ public:
     void enterExportSettings();
 
 private:
-    void runExport(const QString& caption, const QString& filter, bool (*run)(GearPairState&, const std::string&));
+    void runExport(const QString& caption, const QString& filter,
+                   std::function<bool(GearPairState&, const std::string&)> run);
 
     GearPairState& s_;
     QWidget& window_;

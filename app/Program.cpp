@@ -236,6 +236,7 @@ void Program::wire() {
     mainWindow->endProgram = [this] { endProgram(); };
     mainFrame->closeAllowed = [this] { return quitting_ || designMenu->unsavedChangesMayGo(); };
     exportMenu = std::make_unique<ExportMenu>(state, *mainFrame, [this] { return settleEntry(); });
+    exportMenu->designPath = [this] { return designMenu->path(); };
     exportMenu->addTo(*mainFrame->fileMenu(), *mainFrame->toolsMenu());
     pictureExportMenu = std::make_unique<PictureExportMenu>(
         state, *mainFrame, [this] { return settleEntry(); },

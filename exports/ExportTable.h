@@ -6,12 +6,13 @@
 #include <string>
 
 #include "core/GearPairState.h"
+#include "report/ReportHeader.h"
 #include "view/PictureFile.h"
 
 namespace gerolan {
 
 // Raised whenever the table changes shape or meaning.
-inline constexpr int kExportTableVersion = 1;
+inline constexpr int kExportTableVersion = 2;
 
 struct ExportTable {
     // The program and its module are built together; a module of another build, whose table or
@@ -19,8 +20,8 @@ struct ExportTable {
     int version;
     std::size_t stateSize;
     bool (*runStepExport)(GearPairState& s, const std::string& path);
-    std::string (*savePdfReport)(const GearPairState& s, const std::string& path);
-    bool (*runPdfReport)(GearPairState& s, const std::string& path);
+    std::string (*savePdfReport)(const GearPairState& s, const ReportHeader& header, const std::string& path);
+    bool (*runPdfReport)(GearPairState& s, const ReportHeader& header, const std::string& path);
     std::string (*savePictureOfSettings)(const GearPairState& s, const std::string& path, PictureFormat format);
 };
 

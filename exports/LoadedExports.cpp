@@ -9,23 +9,28 @@ namespace gerolan {
 
 namespace {
 
-bool runLoaded(bool (*ExportTable::*command)(GearPairState&, const std::string&), GearPairState& s,
-               const std::string& path) {
+// The module's table, or nullptr with the reason shown as an error message through the pair's view.
+const ExportTable* loadedTable(GearPairState& s) {
     const ExportModule& module = exportModule();
-    if (module.table != nullptr) return (module.table->*command)(s, path);
-    s.view->showMessage(kErrorCaption, module.problem);
-    return false;
+    if (module.table == nullptr) s.view->showMessage(kErrorCaption, module.problem);
+    return module.table;
 }
 
 } // namespace
 
-bool runStepExport(GearPairState& s, const std::string& path) { return runLoaded(&ExportTable::runStepExport, s, path); }
+bool runStepExport(GearPairState& s, const std::string& path) {
+    const ExportTable* table = loadedTable(s);
+    return table != nullptr && table->runStepExport(s, path);
+}
 
-bool runPdfReport(GearPairState& s, const std::string& path) { return runLoaded(&ExportTable::runPdfReport, s, path); }
+bool runPdfReport(GearPairState& s, const ReportHeader& header, const std::string& path) {
+    const ExportTable* table = loadedTable(s);
+    return table != nullptr && table->runPdfReport(s, header, path);
+}
 
-std::string savePdfReport(const GearPairState& s, const std::string& path) {
+std::string savePdfReport(const GearPairState& s, const ReportHeader& header, const std::string& path) {
     const ExportModule& module = exportModule();
-    return module.table != nullptr ? module.table->savePdfReport(s, path) : module.problem;
+    return module.table != nullptr ? module.table->savePdfReport(s, header, path) : module.problem;
 }
 
 } // namespace gerolan

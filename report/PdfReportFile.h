@@ -5,15 +5,16 @@
 #include <string>
 
 #include "core/GearPairState.h"
+#include "report/ReportHeader.h"
 
 namespace gerolan {
 
 // Saves the report at `path` through the atomic save, starting an off-screen QGuiApplication
 // for the time of the save where the process has none (the command line). Returns why the
 // report was not written; an empty text when it was.
-std::string savePdfReport(const GearPairState& s, const std::string& path);
+std::string savePdfReport(const GearPairState& s, const ReportHeader& header, const std::string& path);
 
 // The report saved, or its reason shown as an error message through the pair's view.
-bool runPdfReport(GearPairState& s, const std::string& path);
+bool runPdfReport(GearPairState& s, const ReportHeader& header, const std::string& path);
 
 } // namespace gerolan

@@ -138,8 +138,9 @@ std::string usageText() {
            "button does; its first line is FILE as given.\n"
            "--dxf FILE writes both gears, all their teeth, as closed outlines (DXF R12); --step FILE\n"
            "writes them as solids across the facewidth (STEP AP214). Both follow every --set.\n"
-           "--pdf FILE writes the printable report (A4): the inputs, the results, the messages of\n"
-           "the recompute and the mesh picture.\n"
+           "--pdf FILE writes the calculation report (A4), headed with the --load FILE's name: the gear\n"
+           "pair, both gears, their tools, every setting, the pictures for paper and the messages of\n"
+           "the recompute, each quantity in words with its symbol and unit.\n"
            "--picture FILE writes the mesh picture as the main window shows it: a PNG image or an SVG\n"
            "drawing of pictureWidth x pictureHeight pixels (657 x 534, the paint box's size; another\n"
            "size shows the view of a paint box resized to it), in the style viewStyle: classic (the\n"
@@ -219,9 +220,11 @@ bool writePicture(const GearPairState& s, const std::string& path, std::ostream&
     return false;
 }
 
-// The printable report; false, with its reason as an error message, when it was not written.
-bool writePdf(const GearPairState& s, const std::string& path, std::ostream& err) {
-    const std::string reason = savePdfReport(s, path);
+// The printable report, headed with the name of the design opened ("untitled" without one);
+// false, with its reason as an error message, when it was not written.
+bool writePdf(const GearPairState& s, const std::optional<std::string>& designFile, const std::string& path,
+              std::ostream& err) {
+    const std::string reason = savePdfReport(s, reportHeaderNow(designFile.value_or("")), path);
     if (reason.empty()) return true;
     err << kErrorCaption << ": " << reason << '\n';
     return false;
@@ -275,7 +278,7 @@ int runCli(const std::vector<std::string_view>& args, std::ostream& out, std::os
     }
     if (parsed->dxfFile && !session.exportDxf(*parsed->dxfFile)) return kExitWriteFailed;
     if (parsed->stepFile && !session.exportStep(*parsed->stepFile)) return kExitWriteFailed;
-    if (parsed->pdfFile && !writePdf(session.state(), *parsed->pdfFile, err)) return kExitWriteFailed;
+    if (parsed->pdfFile && !writePdf(session.state(), parsed->loadFile, *parsed->pdfFile, err)) return kExitWriteFailed;
     if (parsed->designMapFile && !writeDesignMap(session.state(), *parsed->designMapFile, err)) return kExitWriteFailed;
     if (parsed->pictureFile && !writePicture(session.state(), *parsed->pictureFile, err)) return kExitWriteFailed;
     if (parsed->report && !writeReport(session, out, err)) return kExitWriteFailed;

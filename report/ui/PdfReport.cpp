@@ -1,187 +1,243 @@
-// The printable report of the pair as an A4 PDF: the inputs of every window, the results, the messages and the mesh picture.
+// The calculation report of the pair as an A4 PDF: the header on every page, the gear pair, the gears, their tools, the settings, the pictures for paper and the messages.
 #include "report/ui/PdfReport.h"
 
 #include <QBuffer>
-#include <QFont>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <cstring>
+#include <functional>
 #include <optional>
 
 #include "core/View.h"
 #include "report/ReportContent.h"
+#include "report/ui/ReportPages.h"
 #include "view/AtomicFile.h"
 #include "view/ViewState.h"
-#include "view/ui/MeshPicture.h"
 #include "view/ui/OffscreenApplication.h"
+#include "view/ui/PaperPictures.h"
 
 namespace gerolan {
 
 namespace {
 
-// The page in points (1/72 inch) with margins of 15 mm.
 constexpr int kPointsPerInch = 72;
-constexpr double kMargin = 42.5;
 constexpr double kBodySize = 8.5;
-constexpr double kHeadingSize = 11;
-constexpr double kTitleSize = 15;
-constexpr double kLineSpacing = 1.35;
-
-// Lays out lines of text down the page and starts a new page when one is full.
-class PageWriter {
-public:
-    PageWriter(QPdfWriter& writer, QPainter& painter) : writer_(writer), painter_(painter) {
-        const QRect page = painter.viewport();
-        width_ = page.width() - 2 * kMargin;
-        bottom_ = page.height() - kMargin;
-        y_ = kMargin;
-    }
-
-    void title(const QString& text) { line(text, kTitleSize, true); }
-    void heading(const QString& text) {
-        y_ += kBodySize;
-        line(text, kHeadingSize, true);
-    }
-    void text(const QString& text) { line(text, kBodySize, false); }
-
-    // One row of cells, each starting at its share of the width.
-    void row(const QStringList& cells, const std::vector<double>& starts, bool bold = false) {
-        makeRoom(kBodySize * kLineSpacing);
-        setFont(kBodySize, bold);
-        for (int i = 0; i < cells.size(); ++i)
-            painter_.drawText(QPointF(kMargin + starts[static_cast<std::size_t>(i)] * width_, y_ + kBodySize), cells[i]);
-        y_ += kBodySize * kLineSpacing;
-    }
-
-    // Goes on to a new page unless `height` fits on this one.
-    void keepTogether(double height) { makeRoom(height); }
-
-    // A block of the given height across the width, on a new page where this one has no room.
-    QRectF area(double height) {
-        makeRoom(height);
-        const QRectF rect(kMargin, y_, width_, height);
-        y_ += height;
-        return rect;
-    }
-
-    double width() const { return width_; }
-
-private:
-    void setFont(double size, bool bold) {
-        QFont font("DejaVu Sans");
-        font.setPointSizeF(size);
-        font.setBold(bold);
-        painter_.setFont(font);
-    }
-
-    void line(const QString& text, double size, bool bold) {
-        makeRoom(size * kLineSpacing);
-        setFont(size, bold);
-        painter_.drawText(QPointF(kMargin, y_ + size), text);
-        y_ += size * kLineSpacing;
-    }
-
-    void makeRoom(double height) {
-        if (y_ + height <= bottom_) return;
-        writer_.newPage();
-        y_ = kMargin;
-    }
-
-    QPdfWriter& writer_;
-    QPainter& painter_;
-    double width_ = 0, bottom_ = 0, y_ = 0;
-};
+constexpr double kCaptionSize = 9.5;
+constexpr double kHeadingSize = 12;
+constexpr double kHeadingGap = 10;
+constexpr double kCaptionGap = 5;
+constexpr double kCellPadding = 2;
+constexpr double kCellGap = 4;
+constexpr double kWarningIndent = 0.04;
+constexpr double kPictureGap = 12;
+constexpr double kToothPictureHeight = 300;
 
 QString qText(const std::string& s) { return QString::fromStdString(s); }
 
-// The inputs of each window, three "name = value" columns wide.
-void writeInputs(PageWriter& page, const std::vector<InputGroup>& groups) {
-    page.heading("Inputs");
-    constexpr qsizetype kColumns = 3;
-    const std::vector<double> starts = {0.0, 1.0 / 3, 2.0 / 3};
-    for (const InputGroup& group : groups) {
-        page.text(qText(group.window) + ":");
-        QStringList cells;
-        for (const auto& [name, value] : group.values) {
-            cells << qText(name) + " = " + qText(value);
-            if (cells.size() == kColumns) {
-                page.row(cells, starts);
-                cells.clear();
-            }
-        }
-        if (!cells.isEmpty()) page.row(cells, starts);
+// The left edges of a table's columns as shares of the width, and its right end: the quantity,
+// its symbol, its unit and one or two values.
+std::vector<double> columnEdges(std::size_t values) {
+    if (values == 1) return {0, 0.50, 0.62, 0.69, 1};
+    return {0, 0.40, 0.50, 0.56, 0.78, 1};
+}
+
+// One row of a table laid out in its columns, with its warning in words on a line of its own below.
+struct LaidRow {
+    std::vector<WrappedText> cells;
+    std::vector<double> edges;
+    std::optional<WrappedText> warning;
+    double height = 0;
+};
+
+LaidRow layRow(const ReportPages& pages, const QStringList& cells, bool bold, const QString& warning = {}) {
+    LaidRow row;
+    row.edges = columnEdges(static_cast<std::size_t>(cells.size()) - 3);
+    const QFont font = reportFont(kBodySize, bold);
+    double cellsHeight = 0;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        const auto column = static_cast<std::size_t>(i);
+        const double width = (row.edges[column + 1] - row.edges[column]) * pages.width() - kCellGap;
+        row.cells.emplace_back(cells[i], font, width, pages.device());
+        cellsHeight = std::max(cellsHeight, row.cells.back().height());
     }
-}
-
-void writeResults(PageWriter& page, const std::vector<ResultRow>& rows) {
-    page.heading("Results and inspection dimensions");
-    const std::vector<double> starts = {0.0, 0.36, 0.43, 0.5, 0.62, 0.74};
-    page.row({"Quantity", "Symbol", "Unit", "Pinion", "Wheel", "Warning"}, starts, true);
-    for (const ResultRow& r : rows)
-        page.row({qText(r.quantity), qText(r.symbol), qText(r.unit), qText(r.pinion), qText(r.wheel), qText(r.warning)}, starts);
-}
-
-void writeMessages(PageWriter& page, const std::vector<std::pair<std::string, std::string>>& messages) {
-    page.heading("Messages of the recompute");
-    if (messages.empty()) page.text("None.");
-    for (const auto& [caption, message] : messages) {
-        QString body = qText(message);
-        body.replace('\r', ' ');
-        page.text(qText(caption).trimmed() + " " + body);
+    row.height = cellsHeight + 2 * kCellPadding;
+    if (!warning.isEmpty()) {
+        row.warning.emplace("Warning: " + warning, reportFont(kBodySize, false, true), (1 - kWarningIndent) * pages.width(),
+                            pages.device());
+        row.height += row.warning->height();
     }
+    return row;
 }
 
-// The mesh picture of the paint box, scaled to the page's width, drawn by the picture's own
-// drawing steps as lines and ellipses.
-void writePicture(PageWriter& page, QPainter& painter, const GearPairState& s) {
-    const double scale = page.width() / kPaintBoxWidth;
-    page.keepTogether(kPaintBoxHeight * scale + 3 * kHeadingSize);
-    page.heading("Mesh");
-    const QRectF area = page.area(kPaintBoxHeight * scale);
-    GearPairState copy = s;
-    SilentView silent;
-    copy.view = &silent;
+void drawRow(QPainter& painter, const LaidRow& row, QRectF block) {
+    painter.setPen(Qt::black);
+    double cellsHeight = 0;
+    for (std::size_t i = 0; i < row.cells.size(); ++i) {
+        row.cells[i].draw(painter, QPointF(block.left() + row.edges[i] * block.width(), block.top() + kCellPadding));
+        cellsHeight = std::max(cellsHeight, row.cells[i].height());
+    }
+    if (row.warning)
+        row.warning->draw(painter, QPointF(block.left() + kWarningIndent * block.width(), block.top() + kCellPadding + cellsHeight));
     painter.save();
-    painter.translate(area.topLeft());
-    painter.scale(scale, scale);
-    paintMeshPicture(copy, painter, QSize(kPaintBoxWidth, kPaintBoxHeight), copy.viewStyle);
+    painter.setPen(QPen(QColor(190, 190, 190), 0.4));
+    painter.drawLine(block.bottomLeft(), block.bottomRight());
     painter.restore();
+}
+
+void placeRow(ReportPages& pages, const LaidRow& row) {
+    const QRectF block = pages.take(row.height);
+    if (pages.painter() != nullptr) drawRow(*pages.painter(), row, block);
+}
+
+WrappedText layLine(const ReportPages& pages, const QString& text, double size, bool bold) {
+    return WrappedText(text, reportFont(size, bold), pages.width(), pages.device());
+}
+
+void placeLine(ReportPages& pages, const WrappedText& line, double gapAbove) {
+    pages.skip(gapAbove);
+    const QRectF block = pages.take(line.height());
+    if (pages.painter() != nullptr) {
+        pages.painter()->setPen(Qt::black);
+        line.draw(*pages.painter(), block.topLeft());
+    }
+}
+
+QStringList headingCells(const ReportTable& table) {
+    QStringList cells{"Quantity", "Symbol", "Unit"};
+    for (const std::string& column : table.columns) cells << qText(column);
+    return cells;
+}
+
+QStringList rowCells(const ReportRow& row) {
+    QStringList cells{qText(row.quantity), qText(row.symbol), qText(row.unit)};
+    for (const std::string& value : row.values) cells << qText(value);
+    return cells;
+}
+
+// A table under its caption; its column headings again at the top of every page it goes on to.
+// `before` is laid on the same page as the caption, the headings and the first row.
+void writeTable(ReportPages& pages, const ReportTable& table, const WrappedText* before) {
+    const LaidRow headings = layRow(pages, headingCells(table), true);
+    std::optional<WrappedText> caption;
+    if (!table.caption.empty()) caption.emplace(layLine(pages, qText(table.caption), kCaptionSize, true));
+    std::vector<LaidRow> rows;
+    for (const ReportRow& row : table.rows) rows.push_back(layRow(pages, rowCells(row), false, qText(row.warning)));
+    double opening = headings.height + (rows.empty() ? 0 : rows.front().height);
+    if (caption) opening += caption->height() + kCaptionGap;
+    if (before != nullptr) opening += before->height() + kHeadingGap;
+    pages.makeRoom(opening);
+    if (before != nullptr) placeLine(pages, *before, kHeadingGap);
+    if (caption) placeLine(pages, *caption, kCaptionGap);
+    placeRow(pages, headings);
+    for (const LaidRow& row : rows) {
+        if (pages.makeRoom(row.height)) placeRow(pages, headings);
+        placeRow(pages, row);
+    }
+}
+
+void writeSection(ReportPages& pages, const ReportSection& section) {
+    const WrappedText heading = layLine(pages, qText(section.heading), kHeadingSize, true);
+    for (std::size_t i = 0; i < section.tables.size(); ++i) writeTable(pages, section.tables[i], i == 0 ? &heading : nullptr);
+}
+
+using PicturePainter = std::function<void(QPainter&, QRectF)>;
+
+void paintPicture(ReportPages& pages, QRectF area, const PicturePainter& paint, std::vector<PlacedPicture>& placed) {
+    placed.push_back({pages.page(), area});
+    if (pages.painter() == nullptr) return;
+    QPainter& painter = *pages.painter();
+    painter.save();
+    painter.setClipRect(area);
+    paint(painter, area);
+    painter.restore();
+}
+
+// The mesh across the width in the paint box's proportions, then both teeth side by side; each
+// picture on the page of its caption.
+void writePictures(ReportPages& pages, const GearPairState& s, std::vector<PlacedPicture>& placed) {
+    const WrappedText heading = layLine(pages, "Pictures", kHeadingSize, true);
+    const WrappedText mesh = layLine(pages, "Mesh", kCaptionSize, true);
+    const double meshHeight = pages.width() * kPaintBoxHeight / kPaintBoxWidth;
+    pages.makeRoom(kHeadingGap + heading.height() + kCaptionGap + mesh.height() + meshHeight);
+    placeLine(pages, heading, kHeadingGap);
+    placeLine(pages, mesh, kCaptionGap);
+    paintPicture(pages, pages.take(meshHeight), [&s](QPainter& p, QRectF area) { paintPaperMesh(s, p, area); }, placed);
+
+    const WrappedText teeth = layLine(pages, "Tooth of the pinion", kCaptionSize, true);
+    pages.makeRoom(kPictureGap + teeth.height() + kCaptionGap + kToothPictureHeight);
+    pages.skip(kPictureGap);
+    const QRectF captions = pages.take(teeth.height());
+    pages.skip(kCaptionGap);
+    const QRectF row = pages.take(kToothPictureHeight);
+    const double half = (row.width() - kPictureGap) / 2;
+    for (int gear = 1; gear <= 2; ++gear) {
+        const double left = row.left() + (gear - 1) * (half + kPictureGap);
+        if (pages.painter() != nullptr) {
+            pages.painter()->setPen(Qt::black);
+            WrappedText(gear == 1 ? "Tooth of the pinion" : "Tooth of the wheel", reportFont(kCaptionSize, true), half,
+                        pages.device())
+                .draw(*pages.painter(), QPointF(left, captions.top()));
+        }
+        paintPicture(pages, QRectF(left, row.top(), half, row.height()),
+                     [&s, gear](QPainter& p, QRectF area) { paintToothDetail(s, gear, p, area); }, placed);
+    }
+}
+
+QString messageText(const std::pair<std::string, std::string>& message) {
+    QString body = qText(message.second);
+    body.replace('\r', ' ');
+    return qText(message.first).trimmed() + " " + body.simplified();
+}
+
+void writeMessages(ReportPages& pages, const std::vector<std::pair<std::string, std::string>>& messages) {
+    const WrappedText heading = layLine(pages, "Messages", kHeadingSize, true);
+    std::vector<WrappedText> lines;
+    if (messages.empty()) lines.push_back(layLine(pages, "The recompute of the pair shows no message.", kBodySize, false));
+    for (const auto& message : messages) lines.push_back(layLine(pages, messageText(message), kBodySize, false));
+    pages.makeRoom(kHeadingGap + heading.height() + lines.front().height());
+    placeLine(pages, heading, kHeadingGap);
+    for (const WrappedText& line : lines) placeLine(pages, line, kCellPadding);
+}
+
+// Every part of the report in its order; returns the number of pages.
+int layOut(QPdfWriter& writer, QPainter* painter, const ReportHeader& header, int pageCount, const GearPairState& s,
+           const ReportContent& content, std::vector<PlacedPicture>& placed) {
+    ReportPages pages(writer, painter, header, pageCount);
+    for (const ReportSection& section : content.sections) writeSection(pages, section);
+    writePictures(pages, s, placed);
+    writeMessages(pages, content.messages);
+    return pages.pageCount();
 }
 
 } // namespace
 
-QByteArray pdfReport(const GearPairState& s) {
+PrintedReport printReport(const GearPairState& s, const ReportHeader& header) {
     const ReportContent content = reportContent(s);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
+    PrintedReport report;
+    QBuffer buffer(&report.pdf);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setResolution(kPointsPerInch);
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle("Gerolan gear pair report");
-    writer.setCreator("Gerolan");
-    {
-        QPainter painter(&writer);
-        PageWriter page(writer, painter);
-        page.title("Gerolan: involute gear pair");
-        writeInputs(page, content.inputs);
-        writeResults(page, content.results);
-        writeMessages(page, content.messages);
-        writePicture(page, painter, s);
-    }
-    return bytes;
+    writer.setTitle("Gerolan calculation report: " + qText(header.designName));
+    writer.setCreator("Gerolan " GEROLAN_VERSION);
+    const int pageCount = layOut(writer, nullptr, header, 0, s, content, report.pictures);
+    report.pictures.clear();
+    QPainter painter(&writer);
+    layOut(writer, &painter, header, pageCount, s, content, report.pictures);
+    painter.end();
+    return report;
 }
 
-std::string savePdfReport(const GearPairState& s, const std::string& path) {
+std::string savePdfReport(const GearPairState& s, const ReportHeader& header, const std::string& path) {
     const OffscreenApplication offscreen;
-    const QByteArray bytes = pdfReport(s);
+    const QByteArray bytes = printReport(s, header).pdf;
     return saveWholeText(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), "report");
 }
 
-bool runPdfReport(GearPairState& s, const std::string& path) {
-    const std::string reason = savePdfReport(s, path);
+bool runPdfReport(GearPairState& s, const ReportHeader& header, const std::string& path) {
+    const std::string reason = savePdfReport(s, header, path);
     if (reason.empty()) return true;
     s.view->showMessage(kErrorCaption, reason);
     return false;

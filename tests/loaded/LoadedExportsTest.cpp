@@ -23,8 +23,10 @@ struct LoadedExport {
     const char* start;
 };
 
+bool runUntitledReport(GearPairState& s, const std::string& path) { return runPdfReport(s, ReportHeader{}, path); }
+
 const LoadedExport kLoadedExports[] = {
-    {"pair.pdf", runPdfReport, "%PDF"},
+    {"pair.pdf", runUntitledReport, "%PDF"},
     {"pair.step", runStepExport, "ISO-10303-21;"},
 };
 
