@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 
 #include "analysis/ResultsTable.h"
@@ -157,10 +158,21 @@ std::vector<ReportRow> gearInputRows(const GearPairState& s, const TypedInputs& 
     };
 }
 
+// A value shown to four decimals, followed by the value typed where that has more digits.
+std::string withTypedDigits(const std::string& shown, const std::string& typed) {
+    if (typed.empty() || std::strtod(typed.c_str(), nullptr) == std::strtod(shown.c_str(), nullptr)) return shown;
+    return shown + " (typed " + typed + ")";
+}
+
+ReportRow withTypedDigits(ReportRow row, const std::string& pinion, const std::string& wheel) {
+    row.values = {withTypedDigits(row.values.at(0), pinion), withTypedDigits(row.values.at(1), wheel)};
+    return row;
+}
+
 bool isProfileShiftRow(const ResultRow& r) { return r.symbol == "x" || r.symbol == "xmin" || r.quantity == "Undercut"; }
 
-// The results window's rows of each gear, the profile shift first, the gears' inputs before the
-// tooth thicknesses.
+// The results window's rows of each gear, the profile shift first (with every digit typed),
+// the gears' inputs before the tooth thicknesses.
 ReportSection gearsSection(const GearPairState& s, const TypedInputs& typed, std::vector<ResultRow> results) {
     std::erase_if(results, isPairRow);
     std::stable_partition(results.begin(), results.end(), isProfileShiftRow);
@@ -168,7 +180,7 @@ ReportSection gearsSection(const GearPairState& s, const TypedInputs& typed, std
     for (const ResultRow& r : results) {
         if (r.symbol == "sn")
             for (ReportRow& input : gearInputRows(s, typed)) rows.push_back(std::move(input));
-        rows.push_back(fromResults(r));
+        rows.push_back(r.symbol == "x" ? withTypedDigits(fromResults(r), typed["x1"], typed["x2"]) : fromResults(r));
     }
     return {"Gears", {{"", {"Pinion", "Wheel"}, std::move(rows)}}};
 }
@@ -253,7 +265,7 @@ ReportSection settingsSection(const GearPairState& s, const TypedInputs& typed) 
     const ReportTable exports{"Results, exports and the design map", {"Value"}, {
         single("Least tip thickness factor, below which a tip is pointed", "san,min*", kNoUnit, typed["sanMin*"]),
         single("Rim diameter of the internal wheel's ring", "", kMm, typed.orRule("rimDiameter2", "by the rule: the root diameter + 6 mn")),
-        single("Tolerance of the DXF and STEP curves", "", kMm, typed["exportTolerance"]),
+        single("Tolerance of the DXF and STEP curves", "", kMm, significant(s.exportTolerance)),
         single("Range of the pinion's profile shift coefficient on the design map", "", kNoUnit,
                mapRange(typed, "mapX1Min", "mapX1Max", "x1")),
         single("Range of the wheel's profile shift coefficient on the design map", "", kNoUnit,
