@@ -161,7 +161,9 @@ TEST_P(PrintedReportTest, HeaderAndPageNumberOnEveryPage) {
 TEST_P(PrintedReportTest, EveryResultAppearsWithItsLabel) {
     const QString text = flowingText(document());
     for (const ResultRow& row : resultRows(state())) {
-        const QString expected = rowText({row.quantity, row.symbol, row.unit, row.pinion, row.wheel});
+        // A profile shift typed with more digits has them after the pinion's value.
+        const QString expected = row.symbol == "x" ? rowText({row.quantity, row.symbol, row.unit, row.pinion})
+                                                   : rowText({row.quantity, row.symbol, row.unit, row.pinion, row.wheel});
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
         if (!row.warning.empty()) {
             EXPECT_TRUE(text.contains("Warning: " + QString::fromStdString(row.warning))) << row.warning;
@@ -173,11 +175,15 @@ TEST_P(PrintedReportTest, EveryResultAppearsWithItsLabel) {
                               QString::fromStdString(fixed(s.alfawtUsed * 180 / kPi, 4))));
 }
 
-// The value of an entry as the report shows it: the profile shift coefficients and the tip
-// diameters as the results show them, every other one as it is typed.
+// The value of an entry as the report shows it: the tip diameters as the results show them, the
+// profile shift coefficients too unless typed with more digits, the export tolerance in plain
+// decimals, every other one as it is typed.
 std::string keptValue(const DesignEntry& entry) {
-    for (const char* shown : {"x1", "x2", "da1", "da2"})
-        if (entry.member->name == shown) return fixed(std::stod(entry.value), 4);
+    const std::string& name = entry.member->name;
+    const std::string shown = fixed(std::stod(entry.value), 4);
+    if (name == "da1" || name == "da2") return shown;
+    if (name == "x1" || name == "x2") return std::stod(shown) == std::stod(entry.value) ? shown : entry.value;
+    if (name == "exportTolerance") return significant(std::stod(entry.value));
     return entry.value;
 }
 
