@@ -9,6 +9,11 @@ namespace gerolan {
 
 namespace {
 
+// Billionths per unit; the division of the whole number of them gives the decimal's nearest double.
+constexpr double kTypedScale = 1e9;
+
+double typed(double x) { return std::nearbyint(x * kTypedScale) / kTypedScale; }
+
 // The index of the value nearest `x` in ascending `values`.
 std::size_t nearestIndex(const std::vector<double>& values, double x) {
     const auto above = std::lower_bound(values.begin(), values.end(), x);
@@ -39,6 +44,6 @@ MapNodeIndex steppedNode(const MapGrid& grid, MapNodeIndex node, int across, int
     return {stepped(node.i, across, grid.x1.size()), stepped(node.j, up, grid.x2.size())};
 }
 
-MapPoint pointOf(const MapGrid& grid, MapNodeIndex node) { return {grid.x1[node.i], grid.x2[node.j]}; }
+MapPoint pointOf(const MapGrid& grid, MapNodeIndex node) { return {typed(grid.x1[node.i]), typed(grid.x2[node.j])}; }
 
 } // namespace gerolan

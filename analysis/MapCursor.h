@@ -23,7 +23,8 @@ MapNodeIndex nodeNearest(const MapGrid& grid, MapPoint point);
 // `node` moved by `across` nodes along x1 and `up` along x2, stopped at the grid's edges.
 MapNodeIndex steppedNode(const MapGrid& grid, MapNodeIndex node, int across, int up);
 
-// The x1 and x2 of a node, as the map typed them.
+// The x1 and x2 that the keys type for a node: its coefficients to a billionth, so that a field
+// reads "0.2" where the grid holds 0.20000000000000018. Nodes lie at least a millionth apart.
 MapPoint pointOf(const MapGrid& grid, MapNodeIndex node);
 
 } // namespace gerolan

@@ -49,5 +49,18 @@ TEST(MapCursor, StepsOneNodeAndStopsAtTheEdges) {
     EXPECT_TRUE(steppedNode(grid, node, 0, -1) == node);
 }
 
+// A grid's nodes carry the last digits of their arithmetic; the keys type the decimals of the axes.
+TEST(MapCursor, TypesTheNodesCoefficientsToABillionth) {
+    MapGrid grid;
+    for (int k = 0; k < 21; ++k) grid.x1.push_back(-3 + 4.0 * k / 20);
+    grid.x2 = {-1e-6, 0, 1e-6};
+    ASSERT_NE(grid.x1[16], 0.2);
+    EXPECT_EQ(pointOf(grid, {16, 0}).x1, 0.2);
+    EXPECT_EQ(pointOf(grid, {3, 0}).x1, -2.4);
+    EXPECT_NEAR(pointOf(grid, {16, 0}).x1, grid.x1[16], 1e-9);
+    EXPECT_EQ(pointOf(grid, {0, 0}).x2, -1e-6) << "the narrowest map's nodes stay apart";
+    EXPECT_EQ(pointOf(grid, {0, 2}).x2, 1e-6);
+}
+
 } // namespace
 } // namespace gerolan
