@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <optional>
+#include <vector>
 
 #include "app/GerolanApplication.h"
 #include "app/DesignMenu.h"
