@@ -8,6 +8,7 @@
 #include <map>
 
 #include "analysis/ParallelFor.h"
+#include "core/Global.h"
 
 namespace gerolan {
 
@@ -208,6 +209,24 @@ double criterionValue(const MapNode& node, const MapCriterion& criterion) {
     return kUndefined;
 }
 
+std::string criterionWords(const MapCriterion& criterion) {
+    const std::string tip = criterion.level > 0 ? "tip thickness sanMin·mn, " : "tip thickness 0, ";
+    switch (criterion.quantity) {
+    case MapQuantity::UndercutMargin1: return "undercut, pinion";
+    case MapQuantity::UndercutMargin2: return "undercut, wheel";
+    case MapQuantity::TipThickness1: return tip + "pinion";
+    case MapQuantity::TipThickness2: return tip + "wheel";
+    case MapQuantity::ContactRatio: return "εα = " + fixed(criterion.level, 1);
+    // The pinion's margin is the wheel's tip against the pinion's form circle, and the reverse.
+    case MapQuantity::Interference1: return "interference, wheel tip in pinion root";
+    case MapQuantity::Interference2: return "interference, pinion tip in wheel root";
+    case MapQuantity::Computed: return "critical sum";
+    case MapQuantity::SlidingBalance: return "balanced sliding";
+    case MapQuantity::TipBalance: return "equal tip thickness";
+    }
+    return {};
+}
+
 // Bisection for a quantity that only jumps; for the others the false position with the Illinois
 // halving, each new node kept half a tolerance inside the bracket so that the bracket closes on
 // the crossing from both sides. A node where the criterion is not defined ends the refinement.
@@ -255,7 +274,7 @@ bool mapBoundaries(const GearPairState& pair, const MapGrid& grid, const std::ve
     if (!finished) return false;
     std::vector<std::map<std::size_t, MapPoint>> points(criteria.size());
     for (const Crossing& c : crossings) points[c.criterion][c.edge] = c.point;
-    for (std::size_t k = 0; k < criteria.size(); ++k) out.push_back({criteria[k].name, chained(segments[k], points[k])});
+    for (std::size_t k = 0; k < criteria.size(); ++k) out.push_back({criteria[k].name, criterionWords(criteria[k]), chained(segments[k], points[k])});
     return true;
 }
 

@@ -40,6 +40,10 @@ struct MapCriterion {
     double level = 0;
 };
 
+// The criterion in words, as the map window labels its boundary: "undercut, pinion", "εα = 1.1",
+// "tip thickness sanMin·mn, wheel" (a tip thickness above 0 is the least one).
+std::string criterionWords(const MapCriterion& criterion);
+
 // The criterion at a node; not a number where it is not defined there (a refused node for
 // every criterion but Computed, a sliding at a base tangent point).
 double criterionValue(const MapNode& node, const MapCriterion& criterion);
@@ -53,6 +57,8 @@ struct MapGrid {
 
 struct MapBoundary {
     std::string name;
+    // The criterion in words, for the window.
+    std::string words;
     // Polylines through the refined points, each in the order the line runs.
     std::vector<std::vector<MapPoint>> lines;
 };

@@ -136,6 +136,13 @@ std::vector<ResultRow> resultRows(const GearPairState& s) {
     return rows;
 }
 
+std::string rowName(const ResultRow& row) {
+    std::string name = row.quantity;
+    if (!row.symbol.empty()) name += "  " + row.symbol;
+    if (!row.unit.empty()) name += "  [" + row.unit + "]";
+    return name;
+}
+
 std::string tabSeparated(const std::vector<ResultRow>& rows) {
     std::string text = "Quantity\tSymbol\tUnit\tPinion\tWheel\tWarning\n";
     for (const ResultRow& each : rows)

@@ -20,6 +20,10 @@ struct ResultRow {
 // The rows of the table for the pair as it stands after its last recompute.
 std::vector<ResultRow> resultRows(const GearPairState& s);
 
+// How the window names a row: the quantity in words, its symbol and its unit in brackets, two
+// blanks apart ("Span measurement  Wk  [mm]"); a row without a symbol or unit leaves it out.
+std::string rowName(const ResultRow& row);
+
 // The table as tab-separated text with a header line, one line per row: the quantity in words,
 // its symbol, unit, both gears' values and the warning.
 std::string tabSeparated(const std::vector<ResultRow>& rows);

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <optional>
+#include <vector>
 
 #include "app/GerolanApplication.h"
 #include "app/DesignMenu.h"
@@ -20,6 +21,7 @@
 #include "app/ExportMenu.h"
 #include "app/PictureExportMenu.h"
 #include "app/ViewStyleMenu.h"
+#include "app/WindowBeside.h"
 #include "profile/ui/Fellow.h"
 #include "tools/ui/HelpFileViewer.h"
 #include "tools/ui/Nastroj.h"
@@ -218,6 +220,15 @@ bool Program::typeShifts(double x1, double x2) {
     return mainWindow->enterFieldValue(first, text(firstValue)) && mainWindow->enterFieldValue(second, text(secondValue));
 }
 
+void Program::openDesignMap() {
+    if (!designMap->isVisible()) {
+        std::vector<const QWidget*> fields;
+        for (int number = 1; number <= TForm1::kFieldCount; ++number) fields.push_back(mainWindow->field(number));
+        moveBeside(*designMap, *mainFrame, fields, {mainWindow->field(kPinionShiftField), mainWindow->field(kWheelShiftField)});
+    }
+    showAndRaise(designMap.get());
+}
+
 void Program::wire() {
     mainWindow->showDrawingHelp = [this] { drawingHelp->showAndRaise(); };
     mainWindow->showStartPosition = [this] { showAndRaise(startPosition.get()); };
@@ -247,7 +258,7 @@ void Program::wire() {
             [this] { showAndRaise(results.get()); });
     designMap = std::make_unique<DesignMapWindow>(state, [this](double x1, double x2) { return typeShifts(x1, x2); });
     QObject::connect(mainFrame->viewMenu()->addAction("Design &map"), &QAction::triggered, designMap.get(),
-            [this] { showAndRaise(designMap.get()); });
+            [this] { openDesignMap(); });
     viewStyleMenu = std::make_unique<ViewStyleMenu>(state, [this] { mainWindow->paintBox()->update(); });
     viewStyleMenu->addTo(*mainFrame->viewMenu());
 }

@@ -76,6 +76,9 @@ public:
     // second would be refused after the first, the pair stays as it was and the second's message
     // is shown. False when an entry was refused.
     bool typeShifts(double x1, double x2);
+    // View > Design map: a closed map window opens beside the main window, clear of its fields
+    // where the screen has room, and is then shown and raised.
+    void openDesignMap();
 
     // The line that tells of the entry standing refused: the field, its text and the message
     // that refused it.

@@ -1,4 +1,4 @@
-// The picture of the design map: the sound region shaded, the boundaries labelled, the axes and a marker at the pair's x1 and x2; a click or a drag picks x1 and x2.
+// The picture of the design map: the sound region shaded, the boundaries labelled in words, the axes, a marker at the pair's x1 and x2 and one on the node the keys move; a click, a drag or Enter picks x1 and x2.
 #include "analysis/ui/DesignMapPlot.h"
 
 #include <QMouseEvent>
@@ -8,7 +8,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
-#include <string_view>
+#include <string>
 #include <vector>
 
 namespace gerolan {
@@ -20,6 +20,8 @@ constexpr int kTickLength = 5;
 constexpr double kPickStep = 1e-3;
 const QColor kSoundColour(196, 232, 188);
 const QColor kRefusedColour(214, 214, 214);
+const QColor kKeyMarkerColour(0, 90, 200);
+constexpr double kKeyMarkerHalf = 6;
 
 // A tick step of 1, 2 or 5 times a power of ten that gives about `count` ticks over `range`.
 double tickStep(double range, int count) {
@@ -30,7 +32,7 @@ double tickStep(double range, int count) {
     return 10 * power;
 }
 
-QColor boundaryColour(std::string_view name) {
+QColor boundaryColour(const std::string& name) {
     if (name.starts_with("undercut")) return QColor(200, 30, 30);
     if (name.starts_with("san")) return QColor(30, 60, 200);
     if (name.starts_with("epsAlpha")) return QColor(0, 130, 60);
@@ -84,6 +86,11 @@ void drawLabel(QPainter& painter, const QString& text, const std::vector<QPointF
 
 } // namespace
 
+QPen boundaryPen(const MapBoundary& boundary) {
+    const bool finerContactRatio = boundary.name.starts_with("epsAlpha") && boundary.name != "epsAlpha=1.0";
+    return QPen(boundaryColour(boundary.name), finerContactRatio ? 0.8 : 1.6);
+}
+
 DesignMapPlot::DesignMapPlot(std::function<MapPoint()> marker, QWidget* parent)
     : QWidget(parent), marker_(std::move(marker)) {
     setObjectName("DesignMapPlot");
@@ -92,9 +99,35 @@ DesignMapPlot::DesignMapPlot(std::function<MapPoint()> marker, QWidget* parent)
 }
 
 void DesignMapPlot::setMap(std::shared_ptr<const DesignMap> map) {
+    const std::optional<MapPoint> kept = keyMarker();
     map_ = std::move(map);
-    regions_ = map_ && !map_->grid.nodes.empty() ? regionImage(*map_) : QImage();
+    regions_ = hasGrid() ? regionImage(*map_) : QImage();
+    keyNode_.reset();
+    if (hasGrid()) placeKeyMarker(kept && onGrid(map_->grid, *kept) ? *kept : marker_());
     update();
+}
+
+bool DesignMapPlot::hasGrid() const { return map_ && map_->frame.problem.empty() && !map_->grid.nodes.empty(); }
+
+void DesignMapPlot::placeKeyMarker(MapPoint near) {
+    if (!hasGrid()) return;
+    keyNode_ = nodeNearest(map_->grid, near);
+    update();
+}
+
+std::optional<MapPoint> DesignMapPlot::keyMarker() const {
+    if (!keyNode_) return std::nullopt;
+    return pointOf(map_->grid, *keyNode_);
+}
+
+void DesignMapPlot::moveKeyMarker(int across, int up) {
+    if (!keyNode_) return;
+    keyNode_ = steppedNode(map_->grid, *keyNode_, across, up);
+    update();
+}
+
+void DesignMapPlot::pickKeyMarker() {
+    if (const std::optional<MapPoint> point = keyMarker(); point && picked) picked(*point);
 }
 
 QRectF DesignMapPlot::plotArea() const {
@@ -132,9 +165,9 @@ void DesignMapPlot::paintEvent(QPaintEvent*) {
     painter.drawImage(QRectF(positionOf({f.x1Min - half1, f.x2Max + half2}), positionOf({f.x1Max + half1, f.x2Min - half2})),
                       regions_);
     std::vector<QRectF> labels;
+    labels_.clear();
     for (const MapBoundary& boundary : map_->boundaries) {
-        const QColor colour = boundaryColour(boundary.name);
-        painter.setPen(QPen(colour, boundary.name.starts_with("epsAlpha") && boundary.name != "epsAlpha=1.0" ? 0.8 : 1.6));
+        painter.setPen(boundaryPen(boundary));
         const std::vector<QPointF>* longest = nullptr;
         std::vector<std::vector<QPointF>> lines;
         for (const std::vector<MapPoint>& line : boundary.lines) {
@@ -144,7 +177,9 @@ void DesignMapPlot::paintEvent(QPaintEvent*) {
         }
         for (const std::vector<QPointF>& points : lines)
             if (!longest || points.size() > longest->size()) longest = &points;
-        if (longest) drawLabel(painter, QString::fromStdString(boundary.name), *longest, area, labels);
+        if (!longest) continue;
+        labels_.push_back(QString::fromStdString(boundary.words));
+        drawLabel(painter, labels_.back(), *longest, area, labels);
     }
     painter.restore();
 
@@ -167,13 +202,23 @@ void DesignMapPlot::paintEvent(QPaintEvent*) {
     painter.drawText(QRectF(area.left(), height() - metrics.height() - 2, area.width(), metrics.height()), Qt::AlignCenter, "x1");
     painter.drawText(QRectF(2, area.top(), metrics.horizontalAdvance("x2") + 2, metrics.height()), Qt::AlignLeft, "x2");
 
+    drawMarkers(painter, area);
+}
+
+// The pair's x1 and x2 as a red cross in a circle, the key marker's node as a blue square.
+void DesignMapPlot::drawMarkers(QPainter& painter, const QRectF& area) const {
+    painter.setBrush(Qt::NoBrush);
     const QPointF mark = positionOf(marker_());
     if (area.contains(mark)) {
         painter.setPen(QPen(Qt::red, 2));
-        painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(mark, 5, 5);
         painter.drawLine(mark - QPointF(9, 0), mark + QPointF(9, 0));
         painter.drawLine(mark - QPointF(0, 9), mark + QPointF(0, 9));
+    }
+    if (const std::optional<MapPoint> key = keyMarker()) {
+        const QPointF at = positionOf(*key);
+        painter.setPen(QPen(kKeyMarkerColour, 2));
+        painter.drawRect(QRectF(at - QPointF(kKeyMarkerHalf, kKeyMarkerHalf), at + QPointF(kKeyMarkerHalf, kKeyMarkerHalf)));
     }
 }
 

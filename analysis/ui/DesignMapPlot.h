@@ -1,15 +1,22 @@
-// The picture of the design map: the sound region shaded, the boundaries labelled, the axes and a marker at the pair's x1 and x2; a click or a drag picks x1 and x2.
+// The picture of the design map: the sound region shaded, the boundaries labelled in words, the axes, a marker at the pair's x1 and x2 and one on the node the keys move; a click, a drag or Enter picks x1 and x2.
 #pragma once
 
 #include <QImage>
+#include <QPen>
 #include <QRectF>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "analysis/DesignMap.h"
+#include "analysis/MapCursor.h"
 
 namespace gerolan {
+
+// How a boundary is drawn: its kind's colour, the contact ratios above 1 thinner.
+QPen boundaryPen(const MapBoundary& boundary);
 
 class DesignMapPlot final : public QWidget {
     Q_OBJECT
@@ -26,9 +33,24 @@ public:
     MapPoint mapPointAt(QPointF position) const;
     QPointF positionOf(MapPoint point) const;
 
-    // A click or a drag at a point of the map (rounded to a thousandth); false when the entries
-    // refused it. A drag stops at its first refused point (one message), until the next press.
+    // A click or a drag at a point of the map (rounded to a thousandth), or Enter at the key
+    // marker's node; false when the entries refused it. A drag stops at its first refused point
+    // (one message), until the next press.
     std::function<bool(MapPoint)> picked;
+
+    // The node the keys move, drawn as a square: placed on the node nearest `near` (the map's
+    // centre node when `near` lies off the map), kept on the nearest node when a finer map
+    // replaces the coarse one. None while there is no map to move on.
+    void placeKeyMarker(MapPoint near);
+    std::optional<MapNodeIndex> keyMarkerNode() const { return keyNode_; }
+    std::optional<MapPoint> keyMarker() const;
+    // One node across (x1) and up (x2), stopped at the map's edges.
+    void moveKeyMarker(int across, int up);
+    // Enter: the key marker's x1 and x2 picked as a click picks them.
+    void pickKeyMarker();
+
+    // The boundaries' labels in the picture last painted.
+    const QStringList& labels() const { return labels_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,6 +59,8 @@ protected:
 
 private:
     QRectF plotArea() const;
+    bool hasGrid() const;
+    void drawMarkers(QPainter& painter, const QRectF& area) const;
     // False when the point was refused.
     bool pick(QPointF position);
 
@@ -45,6 +69,8 @@ private:
     // A cell of each node: the sound ones and the refused ones shaded.
     QImage regions_;
     bool dragStopped_ = false;
+    std::optional<MapNodeIndex> keyNode_;
+    QStringList labels_;
 };
 
 } // namespace gerolan

@@ -1,7 +1,12 @@
-// The design map window: the map of the pair in use, computed in worker threads while the window stays responsive, and the pair's x1 and x2 picked in it.
+// The design map window: the map of the pair in use, computed in worker threads while the window stays responsive, its legend in words, and the pair's x1 and x2 picked in it with the mouse or the keys.
 #include "analysis/ui/DesignMapWindow.h"
 
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -37,6 +42,22 @@ bool insideFrame(const MapFrame& frame, const GearPairState& s) {
            s.x2 <= frame.x2Max);
 }
 
+constexpr int kLegendWidth = 260;
+constexpr int kSwatchWidth = 24, kSwatchHeight = 12;
+
+// A short piece of the boundary's line, as the picture draws it.
+QIcon swatch(const MapBoundary& boundary) {
+    QPixmap pixmap(kSwatchWidth, kSwatchHeight);
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen = boundaryPen(boundary);
+    pen.setWidthF(pen.widthF() + 0.6);
+    painter.setPen(pen);
+    painter.drawLine(QPointF(1, kSwatchHeight / 2.0), QPointF(kSwatchWidth - 1, kSwatchHeight / 2.0));
+    return QIcon(pixmap);
+}
+
 std::string joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += (text.empty() ? "" : "  ") + line;
@@ -69,10 +90,27 @@ DesignMapWindow::DesignMapWindow(const GearPairState& state, std::function<bool(
     status_ = new QLabel(this);
     status_->setObjectName("MapStatus");
     status_->setWordWrap(true);
+    // The legend only shows: the keys stay with the map.
+    legend_ = new QListWidget(this);
+    legend_->setObjectName("MapLegend");
+    legend_->setFocusPolicy(Qt::NoFocus);
+    legend_->setSelectionMode(QAbstractItemView::NoSelection);
+    legend_->setIconSize(QSize(kSwatchWidth, kSwatchHeight));
+    legend_->setFixedWidth(kLegendWidth);
+    auto* keys = new QLabel("Arrow keys move the square marker one node, Enter types its x1 and x2, Esc closes.", this);
+    keys->setObjectName("MapKeys");
+    keys->setWordWrap(true);
+    keys->setFixedWidth(kLegendWidth);
+    auto* side = new QVBoxLayout;
+    side->addWidget(legend_, 1);
+    side->addWidget(keys);
+    auto* picture = new QHBoxLayout;
+    picture->addWidget(plot_, 1);
+    picture->addLayout(side);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(plot_, 1);
+    layout->addLayout(picture, 1);
     layout->addWidget(status_);
-    resize(640, 600);
+    resize(640 + kLegendWidth, 600);
 }
 
 DesignMapWindow::~DesignMapWindow() {
@@ -102,7 +140,9 @@ void DesignMapWindow::pairChanged() {
     // A refused entry holds its value in the pair until it is corrected: the marker and the map
     // stay with the pair last accepted.
     if (s_.inputError != 0) return;
-    marker_ = {s_.x1, s_.x2};
+    const MapPoint pair{s_.x1, s_.x2};
+    if (pair.x1 != marker_.x1 || pair.x2 != marker_.x2) plot_->placeKeyMarker(pair);
+    marker_ = pair;
     plot_->update();
     std::string inputs = mapInputs(s_);
     if (inputs == inputs_ && generation_ > 0 && insideFrame(frame_, s_)) return;
@@ -157,6 +197,28 @@ void DesignMapWindow::joinFinished() {
     ending_.erase(done, ending_.end());
 }
 
+void DesignMapWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Left: plot_->moveKeyMarker(-1, 0); break;
+    case Qt::Key_Right: plot_->moveKeyMarker(1, 0); break;
+    case Qt::Key_Up: plot_->moveKeyMarker(0, 1); break;
+    case Qt::Key_Down: plot_->moveKeyMarker(0, -1); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: plot_->pickKeyMarker(); break;
+    case Qt::Key_Escape: close(); break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void DesignMapWindow::fillLegend(const DesignMap& map) {
+    legend_->clear();
+    for (const MapBoundary& boundary : map.boundaries) {
+        if (boundary.lines.empty()) continue;
+        legend_->addItem(new QListWidgetItem(swatch(boundary), QString::fromStdString(boundary.words)));
+    }
+}
+
 void DesignMapWindow::progressArrived(int generation, int percent) {
     if (generation != generation_ || wholeArrived_) return;
     status_->setText(QString("%1the design map... %2 %")
@@ -167,6 +229,7 @@ void DesignMapWindow::progressArrived(int generation, int percent) {
 void DesignMapWindow::stageArrived(int generation, std::shared_ptr<const DesignMap> map) {
     if (generation != generation_) return;
     plot_->setMap(map);
+    fillLegend(*map);
     coarseShown_ = !map->whole;
     wholeArrived_ = map->whole;
     if (map->whole || !map->frame.problem.empty()) status_->setText(QString::fromStdString(joined(mapSummary(*map))));

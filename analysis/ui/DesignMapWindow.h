@@ -1,4 +1,4 @@
-// The design map window: the map of the pair in use, computed in worker threads while the window stays responsive, and the pair's x1 and x2 picked in it.
+// The design map window: the map of the pair in use, computed in worker threads while the window stays responsive, its legend in words, and the pair's x1 and x2 picked in it with the mouse or the keys.
 #pragma once
 
 #include <QWidget>
@@ -13,6 +13,7 @@
 #include "core/GearPairState.h"
 
 class QLabel;
+class QListWidget;
 
 namespace gerolan {
 
@@ -33,6 +34,8 @@ public:
 
     DesignMapPlot* plot() const { return plot_; }
     QLabel* status() const { return status_; }
+    // One line for each boundary drawn: its colour and its words.
+    QListWidget* legend() const { return legend_; }
     // The computations started so far, the one running counted.
     int computationsStarted() const { return generation_; }
     // Where the marker is drawn: the x1 and x2 of the pair last accepted.
@@ -43,6 +46,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // The arrows move the key marker one node, Enter types its x1 and x2, Esc closes the window.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct Computation;
@@ -53,11 +58,13 @@ private:
     void stageArrived(int generation, std::shared_ptr<const DesignMap> map);
     void progressArrived(int generation, int percent);
     void computationEnded(int generation);
+    void fillLegend(const DesignMap& map);
 
     const GearPairState& s_;
     std::function<bool(double, double)> setShifts_;
     DesignMapPlot* plot_;
     QLabel* status_;
+    QListWidget* legend_;
     // The inputs of the map last started: every entry of the pair but x1 and x2.
     std::string inputs_;
     MapFrame frame_;

@@ -32,9 +32,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void openWideEnough();
+
     const GearPairState& s_;
     QLabel* refusal_;
     QTableWidget* table_;
+    // The window has been shown once: its opening width is set.
+    bool opened_ = false;
 };
 
 } // namespace gerolan

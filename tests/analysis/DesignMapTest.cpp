@@ -2,6 +2,7 @@
 // against the geometry they stand for, and the map of pairs where much of the plane is impossible.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -266,6 +267,61 @@ TEST(DesignMap, InternalAndHelicalPairsHaveTheirBoundaries) {
         for (const MapBoundary& b : map.boundaries) hasUndercut2 |= b.name == "undercut2";
         EXPECT_EQ(hasUndercut2, !internal) << "the shaper-cut wheel has no rack undercut limit";
         EXPECT_FALSE(pointsOf(boundaryNamed(map, "epsAlpha=1.0")).empty());
+    }
+}
+
+// Each boundary keeps its name in the map file and reads in words in the window: every criterion
+// of an external pair (with the wheel's undercut) and of an internal one (without it).
+TEST(DesignMap, BoundariesReadInWordsAndKeepTheirNamesInTheFile) {
+    const std::pair<const char*, const char*> external[] = {
+        {"undercut1", "undercut, pinion"},
+        {"undercut2", "undercut, wheel"},
+        {"san1=0", "tip thickness 0, pinion"},
+        {"san2=0", "tip thickness 0, wheel"},
+        {"san1=sanMin", "tip thickness sanMin·mn, pinion"},
+        {"san2=sanMin", "tip thickness sanMin·mn, wheel"},
+        {"epsAlpha=1.0", "εα = 1.0"},
+        {"epsAlpha=1.1", "εα = 1.1"},
+        {"epsAlpha=1.2", "εα = 1.2"},
+        {"interference1", "interference, wheel tip in pinion root"},
+        {"interference2", "interference, pinion tip in wheel root"},
+        {"criticalSum", "critical sum"},
+        {"balancedSliding", "balanced sliding"},
+        {"equalTipThickness", "equal tip thickness"},
+    };
+    const TypedPair start(Settings{});
+    const std::vector<MapCriterion> criteria = mapCriteria(start.state(), 1.25);
+    ASSERT_EQ(criteria.size(), std::size(external));
+    for (std::size_t k = 0; k < criteria.size(); ++k) {
+        EXPECT_EQ(criteria[k].name, external[k].first);
+        EXPECT_EQ(criterionWords(criteria[k]), external[k].second) << criteria[k].name;
+    }
+    const TypedPair internal({{"z1", "17"}, {"z2", "-60"}});
+    for (const MapCriterion& criterion : mapCriteria(internal.state(), 1.0)) {
+        EXPECT_NE(criterion.name, "undercut2");
+        EXPECT_FALSE(criterionWords(criterion).empty()) << criterion.name;
+    }
+    // The map carries the words to the window; the file names its boundaries as before.
+    const TypedPair small(Settings{{"mapNodes", "9"}});
+    const DesignMap map = computeDesignMap(small.state(), MapRun{});
+    ASSERT_TRUE(map.whole);
+    StringSink file;
+    ASSERT_TRUE(writeDesignMapFile(small.state(), map, file));
+    const nlohmann::ordered_json boundaries = nlohmann::ordered_json::parse(file.text)["boundaries"];
+    ASSERT_EQ(boundaries.size(), map.boundaries.size());
+    auto key = boundaries.begin();
+    for (const MapBoundary& boundary : map.boundaries) {
+        EXPECT_EQ(key.key(), boundary.name);
+        if (boundary.name.starts_with("epsAlpha=")) {
+            EXPECT_EQ(boundary.words, "εα = " + boundary.name.substr(9));
+        } else {
+            const auto named = std::find_if(std::begin(external), std::end(external),
+                                            [&](const auto& entry) { return boundary.name == entry.first; });
+            ASSERT_NE(named, std::end(external)) << boundary.name;
+            EXPECT_EQ(boundary.words, named->second);
+        }
+        EXPECT_EQ(file.text.find(boundary.words), std::string::npos) << boundary.words;
+        ++key;
     }
 }
 

@@ -2,10 +2,13 @@
 // picked in it through the main window's entry rules, started again when the pair changes.
 #include <QAction>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <cmath>
 
+#include "analysis/MapCursor.h"
 #include "analysis/MapNode.h"
 #include "analysis/ui/DesignMapPlot.h"
 #include "analysis/ui/DesignMapWindow.h"
@@ -44,6 +47,17 @@ protected:
     void activateMainWindow() {
         frame().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+    }
+    // A key pressed in the map window, where it has the focus.
+    void pressKey(Qt::Key key, int times = 1) {
+        for (int k = 0; k < times; ++k) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus && focus->window() == &mapWindow() ? focus : &mapWindow(), key);
+        }
+    }
+    MapNodeIndex keyNode() {
+        EXPECT_TRUE(plot().keyMarkerNode().has_value());
+        return plot().keyMarkerNode().value_or(MapNodeIndex{});
     }
     void pressAt(MapPoint point) {
         QTest::mousePress(&plot(), Qt::LeftButton, {}, plot().positionOf(point).toPoint());
@@ -233,6 +247,143 @@ TEST_F(DesignMapWindowTest, ClosingTheWindowCancelsItsMapAndOpeningItComputesItA
     mapAction()->trigger();
     EXPECT_EQ(mapWindow().computationsStarted(), 2);
     EXPECT_TRUE(mapWindow().wholeMapShown());
+}
+
+// The labels on the curves and the legend beside the map name each boundary in words; no name of
+// the map file is shown.
+TEST_F(DesignMapWindowTest, ItsLabelsAndLegendReadInWords) {
+    // Few pinion teeth: its tip goes pointed within the map.
+    enter(1, "9");
+    enter(2, "31");
+    state().mapX1Min = state().mapX2Min = -1.5;
+    state().mapX1Max = state().mapX2Max = 2;
+    openWholeMap();
+    plot().grab();
+    QStringList legend;
+    for (int row = 0; row < mapWindow().legend()->count(); ++row) legend.push_back(mapWindow().legend()->item(row)->text());
+    QStringList drawn;
+    for (const MapBoundary& boundary : plot().map()->boundaries)
+        if (!boundary.lines.empty()) drawn.push_back(QString::fromStdString(boundary.words));
+    EXPECT_EQ(legend, drawn);
+    EXPECT_EQ(plot().labels(), drawn);
+    for (const char* words : {"undercut, pinion", "tip thickness 0, wheel", "tip thickness sanMin·mn, pinion", "εα = 1.2",
+                              "critical sum", "balanced sliding", "interference, pinion tip in wheel root"})
+        EXPECT_TRUE(legend.contains(QString::fromUtf8(words))) << words << "\n" << legend.join("\n").toStdString();
+    for (const QString& text : legend + plot().labels())
+        for (const MapBoundary& boundary : plot().map()->boundaries)
+            EXPECT_FALSE(text.contains(QString::fromStdString(boundary.name))) << text.toStdString();
+}
+
+// Where the screen has room the map opens right of the main window, else left of it, clear of its
+// x1 and x2 fields either way; where it has none, over as few of its fields as the screen allows.
+TEST_F(DesignMapWindowTest, OpensBesideTheMainWindowClearOfItsShiftFields) {
+    const QRect available = frame().screen()->availableGeometry();
+    const QRect shown = frame().frameGeometry();
+    const std::vector<QPoint> mainPlaces = {available.topLeft(), QPoint(available.right() - shown.width() + 1, available.top()),
+                                            available.center() - QPoint(shown.width() / 2, shown.height() / 2)};
+    const auto onScreen = [](const QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); };
+    for (const QPoint& place : mainPlaces) {
+        frame().move(place);
+        QCoreApplication::processEvents();
+        mapAction()->trigger();
+        ASSERT_TRUE(mapWindow().isVisible());
+        const QRect main = frame().frameGeometry(), map = mapWindow().frameGeometry();
+        SCOPED_TRACE("main window at " + std::to_string(main.x()) + ", map at " + std::to_string(map.x()) + " on a screen " +
+                     std::to_string(available.width()) + " wide");
+        const bool roomRight = available.right() - main.right() >= map.width();
+        const bool roomLeft = main.left() - available.left() >= map.width();
+        if (roomRight) {
+            EXPECT_EQ(map.left(), main.right() + 1);
+        } else if (roomLeft) {
+            EXPECT_EQ(map.right(), main.left() - 1);
+        }
+        if (roomRight || roomLeft) {
+            for (int field : {kPinionShiftField, kWheelShiftField}) EXPECT_FALSE(map.intersects(onScreen(this->field(field)))) << field;
+            EXPECT_FALSE(map.intersects(main));
+        }
+        int covered = 0, coveredRightOfMain = 0;
+        const QRect rightOfMain(QPoint(std::min(main.right() + 1, available.right() - map.width() + 1), map.top()), map.size());
+        for (int number = 1; number <= TForm1::kFieldCount; ++number) {
+            covered += map.intersects(onScreen(this->field(number)));
+            coveredRightOfMain += rightOfMain.intersects(onScreen(this->field(number)));
+        }
+        EXPECT_LE(covered, coveredRightOfMain);
+        EXPECT_GE(map.left(), available.left());
+        EXPECT_GE(map.top(), available.top());
+        mapWindow().close();
+    }
+}
+
+// The arrows move the square marker one node from the node nearest the pair and stop at the map's
+// edges; Esc closes the window.
+TEST_F(DesignMapWindowTest, TheArrowKeysMoveTheMarkerOneNodeAndEscCloses) {
+    openWholeMap();
+    const MapGrid& grid = plot().map()->grid;
+    const MapNodeIndex start = keyNode();
+    EXPECT_EQ(grid.x1[start.i], 0.0);
+    EXPECT_NEAR(grid.x2[start.j], 0.0, 1e-12);
+    const auto blue = [this](MapNodeIndex node) {
+        const QImage picture = plot().grab().toImage();
+        const QPoint at = plot().positionOf({plot().map()->grid.x1[node.i], plot().map()->grid.x2[node.j]}).toPoint();
+        const QColor c = picture.pixelColor(at + QPoint(0, -6));
+        return c.blue() > 150 && c.red() < 80;
+    };
+    EXPECT_TRUE(blue(start));
+    pressKey(Qt::Key_Right);
+    EXPECT_TRUE(keyNode() == (MapNodeIndex{start.i + 1, start.j}));
+    pressKey(Qt::Key_Up, 2);
+    EXPECT_TRUE(keyNode() == (MapNodeIndex{start.i + 1, start.j + 2}));
+    EXPECT_TRUE(blue(keyNode()));
+    EXPECT_FALSE(blue(start));
+    pressKey(Qt::Key_Left, 3);
+    pressKey(Qt::Key_Down);
+    EXPECT_TRUE(keyNode() == (MapNodeIndex{start.i - 2, start.j + 1}));
+    pressKey(Qt::Key_Right, 40);
+    pressKey(Qt::Key_Down, 40);
+    EXPECT_TRUE(keyNode() == (MapNodeIndex{grid.x1.size() - 1, 0})) << "stopped at the right and bottom edges";
+    // Moving the marker types nothing.
+    EXPECT_EQ(state().x1, 0.0);
+    EXPECT_TRUE(messages.empty());
+    pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(mapWindow().isVisible());
+}
+
+// Enter types the marker's x1 and x2 as a click does: both taken, the fields reading the node's
+// coefficients, the map kept; or, where the second would be refused after the first, neither.
+TEST_F(DesignMapWindowTest, EnterTypesTheMarkersX1AndX2AsAClickDoes) {
+    openWholeMap();
+    const int started = mapWindow().computationsStarted();
+    pressKey(Qt::Key_Right, 2);
+    pressKey(Qt::Key_Up);
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(state().inputError, 0);
+    EXPECT_EQ(state().x1, 0.4);
+    EXPECT_EQ(state().x2, 0.2);
+    // The second field keeps the text typed: the node's coefficient as the axis reads it.
+    EXPECT_EQ(fieldText(4), "0.4000");
+    EXPECT_EQ(fieldText(5), "0.2");
+    EXPECT_EQ(mapWindow().marker().x1, 0.4);
+    EXPECT_EQ(mapWindow().computationsStarted(), started);
+    EXPECT_TRUE(messages.empty());
+
+    // x1 = -1.0 with x2 = 0.2 is taken, x2 = -0.8 after it lies beyond the critical sum.
+    const double a = state().a;
+    ASSERT_TRUE(pinionShiftFirst(state(), -1.0));
+    pressKey(Qt::Key_Left, 7);
+    pressKey(Qt::Key_Down, 5);
+    ASSERT_EQ(plot().keyMarker()->x1, -1.0);
+    ASSERT_EQ(plot().keyMarker()->x2, -0.8);
+    pressKey(Qt::Key_Enter);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].first, "  Error !");
+    EXPECT_NE(messages[0].second.find("critical"), std::string::npos) << messages[0].second;
+    EXPECT_EQ(state().inputError, 0);
+    EXPECT_EQ(state().x1, 0.4);
+    EXPECT_EQ(state().x2, 0.2);
+    EXPECT_EQ(state().a, a);
+    EXPECT_EQ(fieldText(4), "0.4000");
+    EXPECT_EQ(fieldText(5), "0.2");
+    EXPECT_EQ(plot().keyMarker()->x1, -1.0) << "the marker stays where the refused pair is";
 }
 
 // With automatic ranges the map lies around the pair; x1 typed beyond it places it anew.

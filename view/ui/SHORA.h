@@ -29,6 +29,8 @@ public:
     // Client area of the window as it opens, its least size (outer size about 816 x 627 with the frame).
     static constexpr int kClientWidth = 808;
     static constexpr int kClientHeight = 596;
+    // The fields of the pair, numbered from 1.
+    static constexpr int kFieldCount = 21;
 
     TForm1(GearPairState& state, QtView& view);
     ~TForm1() override;
@@ -115,7 +117,7 @@ private:
 
     GearPairState& s_;
     QtView& view_;
-    std::array<QLineEdit*, 21> fields_{};
+    std::array<QLineEdit*, kFieldCount> fields_{};
     MeshPaintBox* paintBox_ = nullptr;
     // The controls below the picture and their places at the described size.
     std::vector<std::pair<QWidget*, QPoint>> belowPicture_;
