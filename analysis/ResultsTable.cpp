@@ -74,8 +74,9 @@ std::string gearWarning(const char* gear, bool on, const char* what) {
     return on ? std::string(gear) + ": " + what : std::string();
 }
 
-ResultRow tipRow(const PairResults& r, double mn) {
-    const std::string limit = "tip thinner than 0.2 mn = " + number(0.2 * mn) + " mm (pointed tooth)";
+// The least tip thickness is sanMin*·mn, 0.2 mn unless set otherwise.
+ResultRow tipRow(const PairResults& r, double sanMinStar, double mn) {
+    const std::string limit = "tip thinner than " + significant(sanMinStar) + " mn = " + number(sanMinStar * mn) + " mm (pointed tooth)";
     return row(kTipThickness, number(r.pinion.tip.san), number(r.wheel.tip.san),
                joined(gearWarning("pinion", r.pinion.tip.pointed, limit.c_str()), gearWarning("wheel", r.wheel.tip.pointed, limit.c_str())));
 }
@@ -124,7 +125,7 @@ std::vector<ResultRow> resultRows(const GearPairState& s) {
         row(kLeastShift, number(r.pinion.xmin), number(r.wheel.xmin)),
         row(kUndercut, r.pinion.undercut ? "yes" : "no", r.wheel.undercut ? "yes" : "no"),
         lengths(kThickness, r.pinion.sn, r.wheel.sn),
-        tipRow(r, s.mn),
+        tipRow(r, s.sanMinStar, s.mn),
     };
     for (ResultRow& each : spanRows(r)) rows.push_back(std::move(each));
     for (ResultRow& each : ballRows(r)) rows.push_back(std::move(each));

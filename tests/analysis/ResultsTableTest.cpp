@@ -55,6 +55,9 @@ TEST_F(ResultsTableTest, PointedTipIsWarned) {
     recomputeGeometry(s);
     const std::string warning = rowOf(resultRows(s), "san").warning;
     EXPECT_EQ(warning.rfind("pinion: tip thinner than 0.2 mn = 0.8000 mm (pointed tooth)", 0), 0u) << warning;
+    s.sanMinStar = 0.65;
+    const std::string set = rowOf(resultRows(s), "san").warning;
+    EXPECT_EQ(set.rfind("pinion: tip thinner than 0.65 mn = 2.6000 mm (pointed tooth)", 0), 0u) << "the limit as set: " << set;
 }
 
 // A ball off the active flank is measured and warned of; one too wide to sit between the internal
