@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "cad/ToothToTolerance.h"
+#include "profile/ToothToTolerance.h"
 #include "profile/ContourCurves.h"
 #include "profile/MeshComposition.h"
 #include "profile/WideContour.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "cad/ToothToTolerance.h"
+#include "profile/ToothToTolerance.h"
 #include "core/Global.h"
 
 namespace gerolan {

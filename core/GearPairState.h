@@ -15,6 +15,9 @@ enum class Weakening { Both, PinionOnly, WheelOnly };
 enum class BacklashTechnology { WidenCutter, RegrindInvolute };
 // How the mesh picture is drawn: the contour points as dots, or each tooth as a closed outline.
 enum class ViewStyle { Classic, Outline };
+// What a written picture frames: the view as the window has it, the home view, or the zone of
+// contact with about three teeth of the smaller gear across the picture.
+enum class PictureFrame { Window, Home, Mesh };
 
 inline constexpr double kPi = 3.14159265358979323846;
 
@@ -200,6 +203,8 @@ struct GearPairState {
     // --- Picture ---
     // The style of the main window's picture and of the picture exported.
     ViewStyle viewStyle = ViewStyle::Classic;
+    // The view of the picture the command line writes.
+    PictureFrame pictureFrame = PictureFrame::Window;
     // The size in pixels of the picture the command line writes: the paint box's by default.
     double pictureWidth = 657, pictureHeight = 534;
 

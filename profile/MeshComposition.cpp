@@ -231,6 +231,7 @@ void composeGear(GearPairState& s, int gear, const BacklashShares& shares, Place
         placeSegment(s, ToothSegment::Fillet, sigma, b, c, tooth);
         draw(s, painter, ToothSegment::Fillet, pixelsOf(tooth.pix.fil, 0, s.np));
         draw(s, painter, ToothSegment::RootPoints, pixelsOf(tooth.pix.root, 0, 1));
+        if (painter) painter->drawPlacedTooth(s, gear, sigma, c, b);
         if (sink) sink->toothPlaced(s, gear, k, tooth.mesh);
     });
 }

@@ -35,6 +35,10 @@ public:
     // The dots of one placed segment: all points of the protuberance, the involute and the
     // fillet, points 2.. of the chamfer, and the two root points beside the tooth.
     virtual void drawToothSegment(GearPairState&, ToothSegment, const PixelPoints&) {}
+    // The whole tooth of `gear` (1 pinion, 2 wheel), after its segments: placed as its points are,
+    // turned by the tooth angle b (rad) about the gear's centre, with the sign sigma at the
+    // offset c (mm).
+    virtual void drawPlacedTooth(GearPairState&, int /*gear*/, double /*sigma*/, double /*c*/, double /*b*/) {}
 };
 
 // 1.5·2^52: a sum with it, of a value below 2^51, has the unit as its last place.

@@ -2,6 +2,7 @@
 #include "view/PictureSettings.h"
 
 #include "core/Global.h"
+#include "view/ViewState.h"
 
 namespace gerolan {
 
@@ -27,6 +28,36 @@ bool viewStyleEntry(GearPairState& s, std::string_view text) {
     if (!style) return refuse(s, "The picture's style viewStyle must be classic or outline.");
     s.viewStyle = *style;
     return true;
+}
+
+std::string_view pictureFrameName(PictureFrame frame) {
+    switch (frame) {
+    case PictureFrame::Home: return "home";
+    case PictureFrame::Mesh: return "mesh";
+    case PictureFrame::Window: break;
+    }
+    return "window";
+}
+
+std::optional<PictureFrame> pictureFrameNamed(std::string_view name) {
+    for (const PictureFrame frame : {PictureFrame::Window, PictureFrame::Home, PictureFrame::Mesh})
+        if (name == pictureFrameName(frame)) return frame;
+    return std::nullopt;
+}
+
+bool pictureFrameEntry(GearPairState& s, std::string_view text) {
+    const auto frame = pictureFrameNamed(text);
+    if (!frame) return refuse(s, "The picture's frame pictureFrame must be window, home or mesh.");
+    s.pictureFrame = *frame;
+    return true;
+}
+
+void framePicture(GearPairState& s, int width, int height) {
+    switch (s.pictureFrame) {
+    case PictureFrame::Window: followPaintBoxSize(s, kPaintBoxWidth, kPaintBoxHeight, width, height); return;
+    case PictureFrame::Home: resetView(s, width, height); return;
+    case PictureFrame::Mesh: meshView(s, width, height); return;
+    }
 }
 
 bool pictureSideEntry(GearPairState& s, PictureSide side, std::string_view text) {

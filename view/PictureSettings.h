@@ -21,6 +21,16 @@ std::optional<ViewStyle> viewStyleNamed(std::string_view name);
 // viewStyle: one of the style's names. A refused text shows its message and keeps the setting.
 bool viewStyleEntry(GearPairState& s, std::string_view text);
 
+// "window", "home" or "mesh", as the command line spells the frame.
+std::string_view pictureFrameName(PictureFrame frame);
+std::optional<PictureFrame> pictureFrameNamed(std::string_view name);
+// pictureFrame: one of the frame's names, refused the same way.
+bool pictureFrameEntry(GearPairState& s, std::string_view text);
+
+// The view of a picture of width x height pixels as pictureFrame frames it: the window's view in
+// a paint box resized to that size, the home view, or the mesh view.
+void framePicture(GearPairState& s, int width, int height);
+
 enum class PictureSide { Width, Height };
 // pictureWidth or pictureHeight: a whole number of pixels from 1 to kMostPictureSide. Refused the same way.
 bool pictureSideEntry(GearPairState& s, PictureSide side, std::string_view text);

@@ -103,6 +103,7 @@ bool CliSession::enterMainField(const Member& member, const std::string& value) 
 
 bool CliSession::enterPictureSetting(const Member& member, const std::string& value) {
     if (member.name == "viewStyle") return viewStyleEntry(s_, value);
+    if (member.name == "pictureFrame") return pictureFrameEntry(s_, value);
     return pictureSideEntry(s_, member.name == "pictureWidth" ? PictureSide::Width : PictureSide::Height, value);
 }
 

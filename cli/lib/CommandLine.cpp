@@ -48,7 +48,8 @@ std::string namesOf(MemberEntry first, MemberEntry last) {
         line += ' ';
         line += member.name;
         if (isCheckBox(member)) line += "=0|1";
-        if (member.entry == MemberEntry::BacklashChoice || member.name == "viewStyle") {
+        if (member.entry == MemberEntry::BacklashChoice || member.name == "viewStyle" ||
+            member.name == "pictureFrame") {
             line += '=';
             line += choiceNames(member);
         }
@@ -144,7 +145,9 @@ std::string usageText() {
            "--picture FILE writes the mesh picture as the main window shows it: a PNG image or an SVG\n"
            "drawing of pictureWidth x pictureHeight pixels (657 x 534, the paint box's size; another\n"
            "size shows the view of a paint box resized to it), in the style viewStyle: classic (the\n"
-           "contour points as dots) or outline (each tooth a closed line, with a legend and a scale).\n"
+           "contour points as dots) or outline (each tooth a closed line, with a legend and a scale),\n"
+           "framed by pictureFrame: window (the view as the window has it), home (the view that Home\n"
+           "gives) or mesh (the zone of contact, about three teeth of the smaller gear across).\n"
            "--design-map FILE writes the design map of the pair (x1 across, x2 up) as JSON: every node's\n"
            "criteria and the boundaries, over mapX1Min..mapX1Max, mapX2Min..mapX2Max (both 0: x +- 1)\n"
            "with mapNodes per axis (0: 201); sanMin* sets the least tip thickness.\n"

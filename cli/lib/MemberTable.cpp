@@ -181,6 +181,7 @@ std::vector<Member> buildTable() {
         control("mapNodes", &S::mapNodes, MemberEntry::Setting, ""),
         // The picture.
         control("viewStyle", &S::viewStyle, MemberEntry::PictureSetting, ""),
+        control("pictureFrame", &S::pictureFrame, MemberEntry::PictureSetting, ""),
         control("pictureWidth", &S::pictureWidth, MemberEntry::PictureSetting, ""),
         control("pictureHeight", &S::pictureHeight, MemberEntry::PictureSetting, ""),
     };
@@ -218,6 +219,7 @@ std::string_view choiceName(BacklashMethod method) { return nameIn<BacklashMetho
 std::string_view choiceName(Weakening weakening) { return nameIn<Weakening>(kWeakenings, weakening); }
 std::string_view choiceName(BacklashTechnology technology) { return nameIn<BacklashTechnology>(kTechnologies, technology); }
 std::string_view choiceName(ViewStyle style) { return viewStyleName(style); }
+std::string_view choiceName(PictureFrame frame) { return pictureFrameName(frame); }
 std::optional<BacklashMethod> methodNamed(std::string_view name) { return valueIn<BacklashMethod>(kMethods, name); }
 std::optional<Weakening> weakeningNamed(std::string_view name) { return valueIn<Weakening>(kWeakenings, name); }
 std::optional<BacklashTechnology> technologyNamed(std::string_view name) { return valueIn<BacklashTechnology>(kTechnologies, name); }
@@ -227,6 +229,7 @@ std::string choiceNames(const Member& member) {
     if (std::holds_alternative<Weakening S::*>(member.pointer)) return namesIn<Weakening>(kWeakenings);
     if (std::holds_alternative<BacklashTechnology S::*>(member.pointer)) return namesIn<BacklashTechnology>(kTechnologies);
     if (std::holds_alternative<ViewStyle S::*>(member.pointer)) return "classic|outline";
+    if (std::holds_alternative<PictureFrame S::*>(member.pointer)) return "window|home|mesh";
     return {};
 }
 

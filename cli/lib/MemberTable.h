@@ -16,7 +16,8 @@ using MemberPointer =
     std::variant<double GearPairState::*, std::uint16_t GearPairState::*, std::int32_t GearPairState::*,
                  std::int16_t GearPairState::*, std::uint8_t GearPairState::*, bool GearPairState::*,
                  std::string GearPairState::*, BacklashMethod GearPairState::*, Weakening GearPairState::*,
-                 BacklashTechnology GearPairState::*, ViewStyle GearPairState::*>;
+                 BacklashTechnology GearPairState::*, ViewStyle GearPairState::*,
+                 PictureFrame GearPairState::*>;
 
 // How a value given on the command line reaches its member: through the control a user types
 // it into or clicks. Members without an entry are reported only.
@@ -53,10 +54,11 @@ std::string_view choiceName(BacklashMethod method);
 std::string_view choiceName(Weakening weakening);
 std::string_view choiceName(BacklashTechnology technology);
 std::string_view choiceName(ViewStyle style);
+std::string_view choiceName(PictureFrame frame);
 std::optional<BacklashMethod> methodNamed(std::string_view name);
 std::optional<Weakening> weakeningNamed(std::string_view name);
 std::optional<BacklashTechnology> technologyNamed(std::string_view name);
-// "Direct|ExtraAmc|WheelShift" for a choice member, "classic|outline" for the style; empty for other members.
+// "Direct|ExtraAmc|WheelShift" for a choice member, "classic|outline" for the style, "window|home|mesh" for the frame; empty for other members.
 std::string choiceNames(const Member& member);
 
 } // namespace gerolan

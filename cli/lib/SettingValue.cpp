@@ -27,6 +27,7 @@ std::string settingValueProblem(const Member& member, std::string_view value) {
         return "teethPosition takes 0..4";
     if (member.name == "helixHand" && value != "prava" && value != "leva") return "helixHand takes prava|leva";
     if (member.name == "viewStyle" && !viewStyleNamed(value)) return "viewStyle takes " + choiceNames(member);
+    if (member.name == "pictureFrame" && !pictureFrameNamed(value)) return "pictureFrame takes " + choiceNames(member);
     return {};
 }
 

@@ -131,8 +131,8 @@ QImage outlinePicture(GearPairState& s, double ratio = 1) {
 class TeethOnly final : public MeshPainter {
 public:
     explicit TeethOnly(OutlineMeshPainter& outline, int gear = 0) : outline_(outline), gear_(gear) {}
-    void drawToothSegment(GearPairState& s, ToothSegment segment, const PixelPoints& points) override {
-        if (gear_ == 0 || gear_ == 1 + s.placingWheel) outline_.drawToothSegment(s, segment, points);
+    void drawPlacedTooth(GearPairState& s, int gear, double sigma, double c, double b) override {
+        if (gear_ == 0 || gear_ == gear) outline_.drawPlacedTooth(s, gear, sigma, c, b);
     }
 
 private:
@@ -143,7 +143,8 @@ private:
 QImage teethPicture(const GearPairState& s, int gear = 0, double ratio = 1) {
     QImage picture = blackImage(QSize(kPaintBoxWidth, kPaintBoxHeight), ratio);
     QPainter painter(&picture);
-    OutlineMeshPainter outline(painter, QRect(0, 0, kPaintBoxWidth, kPaintBoxHeight));
+    OutlineMemo memo;
+    OutlineMeshPainter outline(painter, QRect(0, 0, kPaintBoxWidth, kPaintBoxHeight), kScreenPalette, memo);
     TeethOnly teeth(outline, gear);
     GearPairState copy = s;
     composeMesh(copy, &teeth);
@@ -213,24 +214,34 @@ protected:
         ASSERT_TRUE(messages.empty()) << messages.front().second;
     }
 
-    void expectOutlinesOnTheContours(double ratio) {
+    // The gear's flanks through its contour points, at the pair's counts or at the largest,
+    // whose chords stand within a small part of a pixel of the teeth's curves.
+    std::vector<std::vector<Point>> flanksOf(bool wheel, bool dense) {
         ContourRecorder recorder;
         GearPairState copy = state();
+        if (dense) copy.n = copy.np = 200;
         composeMesh(copy, &recorder);
+        const GearCircles gear = circlesOf(state(), wheel);
+        std::vector<std::vector<Point>> flanks;
+        for (const ContourRecorder::Tooth& tooth : recorder.teeth)
+            if (tooth.wheel == wheel)
+                for (const std::vector<Point>& side : tooth.side) flanks.push_back(flankByRadius(side, gear));
+        return flanks;
+    }
+
+    // The outline stays on the curves, and goes through every contour point of the pair's counts.
+    void expectOutlinesOnTheContours(double ratio) {
         const QImage picture = outlinePicture(state(), ratio);
         for (const bool wheel : {false, true}) {
             const GearCircles gear = circlesOf(state(), wheel);
-            std::vector<std::vector<Point>> flanks;
-            for (const ContourRecorder::Tooth& tooth : recorder.teeth)
-                if (tooth.wheel == wheel)
-                    for (const std::vector<Point>& side : tooth.side) flanks.push_back(flankByRadius(side, gear));
+            const std::vector<std::vector<Point>> curves = flanksOf(wheel, true), flanks = flanksOf(wheel, false);
             ASSERT_FALSE(flanks.empty());
             const Rgb colour = wheel ? kWheelOutline : kPinionOutline;
             const std::vector<Point> drawn = drawnIn(picture, colour);
             ASSERT_GT(drawn.size(), 100u);
             for (const Point& p : drawn)
                 if (!inLegendSamples(p)) {
-                    EXPECT_TRUE(onContour(p, flanks, gear, 1.0)) << wheel << " " << p.x << "," << p.y;
+                    EXPECT_TRUE(onContour(p, curves, gear, 1.0)) << wheel << " " << p.x << "," << p.y;
                 }
             // And the other way round: the line goes through every contour point in the picture.
             const std::vector<Point> alone = drawnIn(teethPicture(state(), wheel ? 2 : 1, ratio), colour);
@@ -239,7 +250,8 @@ protected:
                 for (const Point& point : flank) {
                     if (point.x < 2 || point.y < 2 || point.x > kPaintBoxWidth - 3 || point.y > kPaintBoxHeight - 3) continue;
                     ++inside;
-                    met += std::any_of(alone.begin(), alone.end(), [&](Point p) { return std::hypot(p.x - point.x, p.y - point.y) <= 1.0; });
+                    // The point is rounded to its pixel, up to half a diagonal off the curve.
+                    met += std::any_of(alone.begin(), alone.end(), [&](Point p) { return std::hypot(p.x - point.x, p.y - point.y) <= 1.5; });
                 }
             ASSERT_GT(inside, 20);
             EXPECT_EQ(met, inside) << "wheel " << wheel;
@@ -365,7 +377,7 @@ TEST_F(OutlinePictureTest, TheLegendNamesTheLinesThePictureShows) {
     const QImage start = outlinePicture(state());
     EXPECT_TRUE(legendShows(start, kPinionOutline));
     EXPECT_TRUE(legendShows(start, kWheelOutline));
-    EXPECT_TRUE(legendShows(start, kBlue));
+    EXPECT_TRUE(legendShows(start, kOutlineBaseCircle));
     EXPECT_TRUE(legendShows(start, kYellow));
     EXPECT_FALSE(legendShows(start, kRed)) << "no working pitch circles while x1 + x2 = 0";
     EXPECT_FALSE(legendShows(start, kAqua));
@@ -391,7 +403,7 @@ TEST_F(OutlinePictureTest, TheLegendOfOneGearDrawn) {
         const QImage picture = outlinePicture(state());
         EXPECT_TRUE(legendShows(picture, c.drawn)) << c.entries.back().name;
         EXPECT_FALSE(legendShows(picture, c.left)) << c.entries.back().name;
-        EXPECT_TRUE(legendShows(picture, kBlue)) << c.entries.back().name;
+        EXPECT_TRUE(legendShows(picture, kOutlineBaseCircle)) << c.entries.back().name;
         EXPECT_FALSE(legendShows(picture, kYellow)) << c.entries.back().name;
     }
 }

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
+#include <cmath>
 #include <QMenuBar>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -89,12 +90,19 @@ TEST_F(PictureExportMenuTest, AnSvgDrawingReadBack) {
         QPainter painter(&rendered);
         renderer.render(&painter);
     }
+    // The outlines are antialiased curves: a pixel shows one when it holds its colour at half
+    // strength or more on the black.
+    const auto shows = [](QRgb p, Rgb colour) {
+        const double share = double(qRed(p) + qGreen(p) + qBlue(p)) / (colour.r + colour.g + colour.b);
+        const auto near = [share](int value, int full) { return std::abs(value - share * full) <= 4; };
+        return share >= 0.5 && near(qRed(p), colour.r) && near(qGreen(p), colour.g) && near(qBlue(p), colour.b);
+    };
     int pinion = 0, wheel = 0;
     for (int y = 0; y < rendered.height(); ++y)
         for (int x = 0; x < rendered.width(); ++x) {
-            const QRgb p = rendered.pixel(x, y) | 0xff000000u;
-            pinion += p == qRgb(kPinionOutline.r, kPinionOutline.g, kPinionOutline.b);
-            wheel += p == qRgb(kWheelOutline.r, kWheelOutline.g, kWheelOutline.b);
+            const QRgb p = rendered.pixel(x, y);
+            pinion += shows(p, kPinionOutline);
+            wheel += shows(p, kWheelOutline);
         }
     EXPECT_GT(pinion, 50);
     EXPECT_GT(wheel, 50);

@@ -5,6 +5,7 @@
 #include <QRect>
 
 #include "core/GearPairState.h"
+#include "view/OutlinePalette.h"
 
 namespace gerolan {
 
@@ -12,12 +13,12 @@ namespace gerolan {
 inline constexpr double kMostScaleBarPixels = 150;
 inline constexpr int kScaleBarMargin = 10;
 
-// In the top left corner: a sample of each line the picture shows and its name.
-void drawLegend(const GearPairState& s, QPainter& painter, QRect area);
-// In the bottom left corner: a white bar of scaleBarLength() millimetres, its label above it.
+// In the top left corner: a sample of each line the picture shows and its name, in the palette's colours.
+void drawLegend(const GearPairState& s, QPainter& painter, QRect area, const OutlinePalette& palette);
+// In the bottom left corner: a bar in the palette's colour (white on the screen) of scaleBarLength() millimetres, its label above it.
 // The bar is 3 pixels high, its bottom row kScaleBarMargin pixels above the area's bottom, and
 // covers exactly Round(length · pixPerMm) pixels from kScaleBarMargin pixels right of the left
 // edge.
-void drawScaleBar(const GearPairState& s, QPainter& painter, QRect area);
+void drawScaleBar(const GearPairState& s, QPainter& painter, QRect area, const OutlinePalette& palette);
 
 } // namespace gerolan

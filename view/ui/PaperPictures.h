@@ -1,4 +1,4 @@
-// The pictures of the printed report: the mesh and each gear's tooth, drawn for paper.
+// The pictures for paper: the mesh on white, and one tooth enlarged with its circles named.
 #pragma once
 
 #include <QPainter>

@@ -9,7 +9,7 @@
 
 #include "core/View.h"
 #include "view/AtomicFile.h"
-#include "view/ViewState.h"
+#include "view/PictureSettings.h"
 #include "view/ui/MeshPicture.h"
 #include "view/ui/OffscreenApplication.h"
 
@@ -95,9 +95,9 @@ std::string savePicture(const GearPairState& s, const std::string& path, Picture
 std::string savePictureOfSettings(const GearPairState& s, const std::string& path, PictureFormat format) {
     const OffscreenApplication offscreen;
     const int width = static_cast<int>(s.pictureWidth), height = static_cast<int>(s.pictureHeight);
-    GearPairState resized = s;
-    followPaintBoxSize(resized, kPaintBoxWidth, kPaintBoxHeight, width, height);
-    return savePicture(resized, path, format, QSize(width, height), 1);
+    GearPairState framed = s;
+    framePicture(framed, width, height);
+    return savePicture(framed, path, format, QSize(width, height), 1);
 }
 
 } // namespace gerolan

@@ -22,6 +22,7 @@
 #include "view/ui/MainWindowHints.h"
 #include "view/ui/MeshPaintBox.h"
 #include "view/ui/MeshPicture.h"
+#include "view/ui/OutlineMeshPainter.h"
 #include "view/ui/QtView.h"
 #include "view/ui/SymbolLabel.h"
 
@@ -513,7 +514,8 @@ void TForm1::PaintBox1Paint(QImage& offscreen) {
     // While the data file is written its contours are in use: the picture stays as it is.
     if (s_.savingData) return;
     view_.beginPaint();
-    paintMeshPicture(s_, offscreen, s_.viewStyle);
+    if (!outlineMemo_) outlineMemo_ = std::make_unique<OutlineMemo>();
+    paintMeshPicture(s_, offscreen, s_.viewStyle, outlineMemo_.get());
     view_.endPaint();
 }
 

@@ -22,6 +22,7 @@ namespace gerolan {
 
 class MeshPaintBox;
 class QtView;
+struct OutlineMemo;
 
 class TForm1 final : public QWidget {
     Q_OBJECT
@@ -125,6 +126,8 @@ private:
     QTimer timer_;
     ViewInput input_;
     std::unique_ptr<QObject> keyPreview_;
+    // The outline picture's generated teeth, kept between paints.
+    std::unique_ptr<OutlineMemo> outlineMemo_;
 
     // The field whose operation (its exit or its Enter) is running. The focus moves that the
     // model asks for meanwhile, and the focus events they cause, run no field operation.

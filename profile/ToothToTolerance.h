@@ -1,5 +1,5 @@
-// One tooth of a gear generated with as many points on each of its curves as the CAD exports'
-// tolerance needs, whatever the picture's counts are.
+// One tooth of a gear generated with as many points on each of its curves as a tolerance needs
+// (the CAD exports', the outline picture's), whatever the picture's counts are.
 #pragma once
 
 #include "core/GearPairState.h"

@@ -1,5 +1,5 @@
-// One tooth of a gear generated with as many points on each curve as the exports' tolerance needs.
-#include "cad/ToothToTolerance.h"
+// One tooth of a gear generated with as many points on each curve as a tolerance needs.
+#include "profile/ToothToTolerance.h"
 
 #include <algorithm>
 #include <cmath>
