@@ -168,14 +168,21 @@ TEST_F(PaperPicturesTest, TheToothDetailNamesItsCircles) {
     }
 }
 
+// The pinion of the start pair and the wheel of an internal pair, whose tooth is turned half
+// round: on white, the tooth and its circles (the base circle's colour) drawn in the area.
 TEST_F(PaperPicturesTest, TheToothDetailOnWhite) {
-    QImage image = whiteImage(QSize(600, 400));
-    {
-        QPainter painter(&image);
-        paintToothDetail(state(), 1, painter, QRectF(0, 0, 600, 400));
+    for (const auto& [entries, gear] : {std::pair{std::vector<Entry>{}, 1}, std::pair{std::vector<Entry>{{2, "-60"}}, 2}}) {
+        type(entries);
+        QImage image = whiteImage(QSize(600, 400));
+        {
+            QPainter painter(&image);
+            paintToothDetail(state(), gear, painter, QRectF(0, 0, 600, 400));
+        }
+        SCOPED_TRACE(gear);
+        EXPECT_EQ(image.pixel(1, 1), qRgb(255, 255, 255));
+        EXPECT_GT(pixelsOf(image, gear == 1 ? kPaperPalette.pinion : kPaperPalette.wheel), 200);
+        EXPECT_GT(pixelsOf(image, kPaperPalette.base), 100) << "the base circle within the area";
     }
-    EXPECT_EQ(image.pixel(1, 1), qRgb(255, 255, 255));
-    EXPECT_GT(pixelsOf(image, kPaperPalette.pinion), 200);
 }
 
 // On a PDF page both stay lines, paths and text: no image is embedded.

@@ -60,19 +60,24 @@ QString labelOf(const DetailCircle& circle) {
 }
 
 // Where the tooth's frame (mm) lands in the picture: the tooth axis upright, its tip upwards (an
-// internal wheel's tooth is turned half round), the tooth from root to tip filling the room.
+// internal wheel's tooth is turned half round), the tooth and, on its axis, every circle filling
+// the room.
 struct DetailFrame {
     double scale = 1, flip = 1, left = 0, top = 0, minX = 0, maxY = 0;
     QPointF at(double x, double y) const { return {left + (flip * x - minX) * scale, top + (maxY - flip * y) * scale}; }
 };
 
-DetailFrame frameOf(const ToothOutline& tooth, double flip, QRectF room) {
+DetailFrame frameOf(const ToothOutline& tooth, const std::array<DetailCircle, 5>& circles, double flip, QRectF room) {
     double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
     for (const ContourPoint& p : tooth.points) {
         minX = std::min(minX, flip * p.x);
         maxX = std::max(maxX, flip * p.x);
         minY = std::min(minY, flip * p.y);
         maxY = std::max(maxY, flip * p.y);
+    }
+    for (const DetailCircle& circle : circles) {
+        minY = std::min(minY, flip * std::fabs(circle.diameter) / 2);
+        maxY = std::max(maxY, flip * std::fabs(circle.diameter) / 2);
     }
     DetailFrame frame;
     frame.flip = flip;
@@ -85,16 +90,16 @@ DetailFrame frameOf(const ToothOutline& tooth, double flip, QRectF room) {
     return frame;
 }
 
-// The circle's arc across the room, as a path of short chords.
+// The circle's arc across the room, as a path of short chords: the points (r·sin a, r·cos a) of
+// the gear's frame, whose tooth stands on its y axis, as far to each side as the room reaches.
 QPainterPath arcAcross(const DetailFrame& frame, double radius, QRectF room) {
     QPainterPath path;
-    const double halfWidth = room.width() / frame.scale / 2 + std::fabs(frame.minX);
-    const double reach = std::min(1.0, halfWidth / std::max(radius, 1e-9));
-    const double angle = std::asin(reach);
+    const double halfWidth = room.width() / frame.scale / 2;
+    const double angle = std::asin(std::min(1.0, halfWidth / std::max(radius, 1e-9)));
     constexpr int kSteps = 200;
     for (int i = 0; i <= kSteps; ++i) {
         const double a = -angle + 2 * angle * i / kSteps;
-        const QPointF p = frame.at(radius * std::sin(a), frame.flip * radius * std::cos(a));
+        const QPointF p = frame.at(radius * std::sin(a), radius * std::cos(a));
         if (i == 0) path.moveTo(p);
         else path.lineTo(p);
     }
@@ -156,9 +161,10 @@ void paintToothDetail(const GearPairState& s, int gear, QPainter& painter, QRect
     ToothOutline tooth;
     generateToothOutline(copy.state, gear, std::max(tolerance, 1e-6), wide, tooth);
     const bool internal = gear == 2 && copy.state.pairKind == 2;
-    const DetailFrame frame = frameOf(tooth, internal ? -1 : 1, room);
+    const DetailFrame frame = frameOf(tooth, circles, internal ? -1 : 1, room);
 
     std::array<double, 5> wanted{};
+    painter.setClipRect(room.adjusted(-margin / 2, -margin / 2, margin / 2, margin / 2));
     for (std::size_t i = 0; i < circles.size(); ++i) {
         const double radius = std::fabs(circles[i].diameter) / 2;
         const QPainterPath arc = arcAcross(frame, radius, room);
@@ -172,6 +178,7 @@ void paintToothDetail(const GearPairState& s, int gear, QPainter& painter, QRect
     painter.setPen(QPen(qColour(gear == 2 ? kPaperPalette.wheel : kPaperPalette.pinion), 1.5 * unit, Qt::SolidLine,
                         Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(line);
+    painter.setClipRect(area);
 
     const std::array<double, 5> placed =
         spreadLabels(wanted, metrics.height() * 1.15, area.top() + margin, area.bottom() - margin);
