@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "core/GearPairState.h"
-#include "view/SaveCancellation.h"
+#include "save/SaveCancellation.h"
 
 class QWidget;
 

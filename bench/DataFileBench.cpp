@@ -8,9 +8,9 @@
 
 #include "core/GearPairState.h"
 #include "core/GeometryRecompute.h"
-#include "view/DataFileSave.h"
-#include "view/CoordinateText.h"
-#include "view/DataFileWriter.h"
+#include "datafile/DataFileSave.h"
+#include "datafile/CoordinateText.h"
+#include "datafile/DataFileWriter.h"
 #include "view/ViewState.h"
 
 namespace gerolan {

@@ -3,7 +3,7 @@
 
 #include "cad/DxfWriter.h"
 #include "cad/PairSections.h"
-#include "view/AtomicFile.h"
+#include "save/AtomicFile.h"
 
 namespace gerolan {
 

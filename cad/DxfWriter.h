@@ -2,7 +2,7 @@
 #pragma once
 
 #include "cad/GearSection.h"
-#include "view/ByteSink.h"
+#include "save/ByteSink.h"
 
 namespace gerolan {
 

@@ -19,8 +19,8 @@
 #include <ostream>
 #include <streambuf>
 
-#include "view/AtomicFile.h"
-#include "view/SaveCancellation.h"
+#include "save/AtomicFile.h"
+#include "save/SaveCancellation.h"
 
 namespace gerolan {
 

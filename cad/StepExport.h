@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "view/ByteSink.h"
+#include "save/ByteSink.h"
 
 namespace gerolan {
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "design/DesignFile.h"
-#include "view/AtomicFile.h"
+#include "save/AtomicFile.h"
 
 namespace gerolan {
 

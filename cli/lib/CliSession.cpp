@@ -17,7 +17,7 @@
 #include "core/View.h"
 #include "cli/lib/CommandLine.h"
 #include "tools/BacklashWindowRules.h"
-#include "view/DataFileSave.h"
+#include "datafile/DataFileSave.h"
 #include "view/PictureSettings.h"
 #include "view/StartingPosition.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "cli/lib/PrettyJsonWriter.h"
-#include "view/AtomicFile.h"
+#include "save/AtomicFile.h"
 
 namespace gerolan {
 

@@ -5,7 +5,7 @@
 
 #include "analysis/DesignMap.h"
 #include "core/GearPairState.h"
-#include "view/ByteSink.h"
+#include "save/ByteSink.h"
 
 namespace gerolan {
 

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "view/ByteSink.h"
+#include "save/ByteSink.h"
 
 namespace gerolan {
 

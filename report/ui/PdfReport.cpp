@@ -11,7 +11,7 @@
 #include "core/View.h"
 #include "report/ReportContent.h"
 #include "report/ui/ReportPages.h"
-#include "view/AtomicFile.h"
+#include "save/AtomicFile.h"
 #include "view/ViewState.h"
 #include "view/ui/OffscreenApplication.h"
 #include "view/ui/PaperPictures.h"

@@ -2,7 +2,7 @@
 // the section's area times the facewidth, through the lamella points; saved atomically.
 #include <gtest/gtest.h>
 
-#include "view/SaveCancellation.h"
+#include "save/SaveCancellation.h"
 
 #include <BRepCheck_Analyzer.hxx>
 #include <BRep_Tool.hxx>

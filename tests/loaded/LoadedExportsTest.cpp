@@ -12,7 +12,7 @@
 #include "support/RecordingView.h"
 #include "support/ScratchFolder.h"
 #include "support/StartPair.h"
-#include "view/SaveCancellation.h"
+#include "save/SaveCancellation.h"
 
 namespace gerolan {
 namespace {

@@ -24,9 +24,9 @@
 #include <vector>
 
 #include "support/ScratchFolder.h"
-#include "view/AtomicFile.h"
-#include "view/SaveCancellation.h"
-#include "view/SignalCleanup.h"
+#include "save/AtomicFile.h"
+#include "save/SaveCancellation.h"
+#include "save/SignalCleanup.h"
 
 namespace gerolan {
 namespace {

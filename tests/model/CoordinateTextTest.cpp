@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "view/CoordinateText.h"
+#include "datafile/CoordinateText.h"
 
 namespace gerolan {
 namespace {

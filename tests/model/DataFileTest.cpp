@@ -22,10 +22,10 @@
 #include "support/MeshFixture.h"
 #include "support/RecordingView.h"
 #include "support/ScratchFolder.h"
-#include "view/DataFileFormat.h"
-#include "view/DataFileSave.h"
-#include "view/DataFileWriter.h"
-#include "view/ToothTextPipeline.h"
+#include "datafile/DataFileFormat.h"
+#include "datafile/DataFileSave.h"
+#include "datafile/DataFileWriter.h"
+#include "datafile/ToothTextPipeline.h"
 
 namespace gerolan {
 namespace {

@@ -28,8 +28,8 @@
 #include "profile/MeshComposition.h"
 #include "view/Canvas.h"
 #include "view/CanvasMeshPainter.h"
-#include "view/DataFileSave.h"
-#include "view/DataFileWriter.h"
+#include "datafile/DataFileSave.h"
+#include "datafile/DataFileWriter.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define GEROLAN_SANITIZED 1

@@ -18,7 +18,7 @@
 #include "app/WorkProgress.h"
 #include "support/ScratchFolder.h"
 #include "ui/MainWindowFixture.h"
-#include "view/AtomicFile.h"
+#include "save/AtomicFile.h"
 
 namespace gerolan {
 namespace {

@@ -12,7 +12,7 @@
 #include <cstring>
 
 #include "tests/ui/MainWindowFixture.h"
-#include "view/DataFileSave.h"
+#include "datafile/DataFileSave.h"
 #include "view/ui/DataSaveDialog.h"
 
 namespace gerolan {

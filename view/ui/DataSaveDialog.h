@@ -4,7 +4,7 @@
 #include <QProgressDialog>
 #include <QString>
 
-#include "view/DataFileWriter.h"
+#include "datafile/DataFileWriter.h"
 
 class QWidget;
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/View.h"
-#include "view/AtomicFile.h"
+#include "save/AtomicFile.h"
 #include "view/PictureSettings.h"
 #include "view/ui/MeshPicture.h"
 #include "view/ui/OffscreenApplication.h"

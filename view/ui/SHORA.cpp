@@ -16,7 +16,7 @@
 #include "core/GeometryRecompute.h"
 #include "core/MainFieldEntry.h"
 #include "core/StartUp.h"
-#include "view/DataFileSave.h"
+#include "datafile/DataFileSave.h"
 #include "view/ViewState.h"
 #include "view/ui/DataSaveDialog.h"
 #include "view/ui/MainWindowHints.h"

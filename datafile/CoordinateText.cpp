@@ -1,5 +1,5 @@
 // The text of the data file's numbers, and the coordinates' digits from the exact binary value.
-#include "view/CoordinateText.h"
+#include "datafile/CoordinateText.h"
 
 #include <algorithm>
 #include <bit>

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/GearPairState.h"
-#include "view/DataFileWriter.h"
+#include "datafile/DataFileWriter.h"
 
 namespace gerolan {
 

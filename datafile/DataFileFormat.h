@@ -8,7 +8,7 @@
 #include "core/GearPairState.h"
 #include "profile/Lamellas.h"
 #include "profile/MeshComposition.h"
-#include "view/CoordinateText.h"
+#include "datafile/CoordinateText.h"
 
 namespace gerolan {
 

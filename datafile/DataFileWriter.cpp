@@ -1,5 +1,5 @@
 // Writing the tooth-contour data file as the teeth are placed, formatted on several cores.
-#include "view/DataFileWriter.h"
+#include "datafile/DataFileWriter.h"
 
 #include <algorithm>
 #include <memory>
@@ -7,8 +7,8 @@
 #include "core/UsableCores.h"
 #include "profile/Lamellas.h"
 #include "profile/MeshComposition.h"
-#include "view/DataFileFormat.h"
-#include "view/ToothTextPipeline.h"
+#include "datafile/DataFileFormat.h"
+#include "datafile/ToothTextPipeline.h"
 
 namespace gerolan {
 

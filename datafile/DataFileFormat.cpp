@@ -1,5 +1,5 @@
 // The text of the tooth-contour data file: coordinates, head lines, section heads and tooth blocks.
-#include "view/DataFileFormat.h"
+#include "datafile/DataFileFormat.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Named temporary files that SIGINT, SIGTERM and SIGHUP remove before they end the process.
-#include "view/SignalCleanup.h"
+#include "save/SignalCleanup.h"
 
 #include <pthread.h>
 #include <unistd.h>

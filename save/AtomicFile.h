@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "view/ByteSink.h"
-#include "view/SignalCleanup.h"
+#include "save/ByteSink.h"
+#include "save/SignalCleanup.h"
 
 namespace gerolan {
 

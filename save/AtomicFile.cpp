@@ -1,6 +1,6 @@
 // The one save of every export: the new file is written beside the file it replaces and takes
 // its place only when complete.
-#include "view/AtomicFile.h"
+#include "save/AtomicFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,7 +11,7 @@
 #include <random>
 #include <utility>
 
-#include "view/SaveCancellation.h"
+#include "save/SaveCancellation.h"
 
 namespace gerolan {
 

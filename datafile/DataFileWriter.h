@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/GearPairState.h"
-#include "view/ByteSink.h"
+#include "save/ByteSink.h"
 
 namespace gerolan {
 

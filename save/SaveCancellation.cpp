@@ -1,6 +1,6 @@
 // The cancel of long work that saves a file: the work's saves stop at their next write and never
 // replace their target once the cancel has been taken.
-#include "view/SaveCancellation.h"
+#include "save/SaveCancellation.h"
 
 namespace gerolan {
 

@@ -1,9 +1,9 @@
 // The Data button: its checks, and the save of the data file through the atomic save.
-#include "view/DataFileSave.h"
+#include "datafile/DataFileSave.h"
 
 
 #include "core/InputError.h"
-#include "view/AtomicFile.h"
+#include "save/AtomicFile.h"
 
 namespace gerolan {
 

@@ -11,9 +11,9 @@
 
 #include "profile/Lamellas.h"
 #include "profile/MeshComposition.h"
-#include "view/ByteSink.h"
-#include "view/DataFileFormat.h"
-#include "view/DataFileWriter.h"
+#include "save/ByteSink.h"
+#include "datafile/DataFileFormat.h"
+#include "datafile/DataFileWriter.h"
 
 namespace gerolan {
 

@@ -1,6 +1,6 @@
 // The data file's teeth formatted on worker threads, a few lamellas at a time, and written in the
 // order of the file by the thread that formatted them.
-#include "view/ToothTextPipeline.h"
+#include "datafile/ToothTextPipeline.h"
 
 #include <algorithm>
 
