@@ -13,7 +13,7 @@
 
 #include "app/BackgroundWork.h"
 #include "app/SaveFileName.h"
-#include "cli/lib/CliSession.h"
+#include "session/EntrySession.h"
 #include "core/View.h"
 #include "design/DesignFile.h"
 #include "design/DesignOpen.h"
@@ -75,7 +75,7 @@ void DesignMenu::addTo(QMenu& file) {
 void DesignMenu::newDesign() {
     if (!unsavedChangesMayGo()) return;
     std::ostringstream quiet;
-    const CliSession fresh(quiet);
+    const EntrySession fresh(quiet);
     adopt_(fresh.state());
     path_.clear();
     keepAsSaved();

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/lib/SettingValue.h"
+#include "session/SettingValue.h"
 #include "core/Global.h"
 
 namespace gerolan {

@@ -22,7 +22,7 @@ std::string withLineBreaks(std::string text) {
 }
 
 // Why the entry was refused: the last complaint it raised, or the session's own reason.
-std::string refusalMessage(const CliSession& session, std::size_t messagesBefore) {
+std::string refusalMessage(const EntrySession& session, std::size_t messagesBefore) {
     const auto& messages = session.view().messages();
     for (std::size_t i = messages.size(); i > messagesBefore; --i) {
         const auto& [caption, text] = messages[i - 1];
@@ -61,7 +61,7 @@ DesignOpening refused(std::string reason) { return {nullptr, std::move(reason)};
 } // namespace
 
 DesignOpening openDesign(const std::vector<DesignEntry>& entries, std::ostream& messages) {
-    auto session = std::make_unique<CliSession>(messages);
+    auto session = std::make_unique<EntrySession>(messages);
     for (const DesignEntry& entry : entries) {
         if (alreadyHeld(session->state(), entry)) continue;
         const std::size_t before = session->view().messages().size();

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/lib/CliSession.h"
+#include "session/EntrySession.h"
 #include "design/DesignOrder.h"
 
 namespace gerolan {
@@ -17,7 +17,7 @@ namespace gerolan {
 // or, with no session, why the design was refused ("x1=0.9: Sum of Addendum Modification ...").
 // The state in use before the opening is never touched: the caller swaps the session in.
 struct DesignOpening {
-    std::unique_ptr<CliSession> session;
+    std::unique_ptr<EntrySession> session;
     std::string refusal;
 };
 

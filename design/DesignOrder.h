@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/lib/MemberTable.h"
+#include "session/MemberTable.h"
 #include "core/GearPairState.h"
 
 namespace gerolan {

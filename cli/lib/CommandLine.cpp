@@ -7,10 +7,11 @@
 #include <sstream>
 
 #include "analysis/DesignMapSettings.h"
-#include "cli/lib/CliSession.h"
+#include "session/EntrySession.h"
 #include "cli/lib/DesignMapFile.h"
 #include "cli/lib/Report.h"
-#include "cli/lib/SettingValue.h"
+#include "cli/lib/SessionCommands.h"
+#include "session/SettingValue.h"
 #include "design/DesignOpen.h"
 #include "design/DesignStorage.h"
 #include "report/PdfReportFile.h"
@@ -165,7 +166,7 @@ bool errorShown(const std::vector<std::pair<std::string, std::string>>& messages
 }
 
 // The report on `out`; false, with the system's reason on `err`, when it could not be written.
-bool writeReport(const CliSession& session, std::ostream& out, std::ostream& err) {
+bool writeReport(const EntrySession& session, std::ostream& out, std::ostream& err) {
     errno = 0;
     out << report(session.state(), session.view().messages())
                .dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
@@ -180,8 +181,8 @@ bool writeReport(const CliSession& session, std::ostream& out, std::ostream& err
 
 // The program's start, or the design it opens; nothing, with the reason on `err`, when the
 // design is refused. The messages of the opening are shown only once it is accepted.
-std::unique_ptr<CliSession> startSession(const Arguments& parsed, std::ostream& err) {
-    if (!parsed.loadFile) return std::make_unique<CliSession>(err);
+std::unique_ptr<EntrySession> startSession(const Arguments& parsed, std::ostream& err) {
+    if (!parsed.loadFile) return std::make_unique<EntrySession>(err);
     std::ostringstream shown;
     DesignOpening opening = openDesignFile(*parsed.loadFile, shown);
     if (!opening.session) {
@@ -193,7 +194,7 @@ std::unique_ptr<CliSession> startSession(const Arguments& parsed, std::ostream& 
     return std::move(opening.session);
 }
 
-bool saveDesignOf(const CliSession& session, const std::string& path, std::ostream& err) {
+bool saveDesignOf(const EntrySession& session, const std::string& path, std::ostream& err) {
     std::string problem;
     if (saveDesign(session.state(), path, problem)) return true;
     err << "gerolan-cli: " << problem << '\n';
@@ -235,9 +236,9 @@ bool writePdf(const GearPairState& s, const std::optional<std::string>& designFi
 
 // Every output that can be refused is checked before the first one is written, so that a run
 // that ends in a refusal leaves every file as it was: the status to end with, 0 when all may go.
-int outputsRefused(const Arguments& parsed, CliSession& session, std::ostream& err) {
+int outputsRefused(const Arguments& parsed, EntrySession& session, std::ostream& err) {
     if (parsed.pictureFile && !pictureSizeAccepted(session.state(), err)) return kExitRefused;
-    if (parsed.dataFile && !session.dataFileAccepted()) return kExitRefused;
+    if (parsed.dataFile && !dataFileAccepted(session)) return kExitRefused;
     if (parsed.designMapFile) {
         const std::string problem = mapFrame(session.state()).problem;
         if (!problem.empty()) {
@@ -261,9 +262,9 @@ int runCli(const std::vector<std::string_view>& args, std::ostream& out, std::os
         out << usageText();
         return 0;
     }
-    std::unique_ptr<CliSession> opened = startSession(*parsed, err);
+    std::unique_ptr<EntrySession> opened = startSession(*parsed, err);
     if (!opened) return kExitRefused;
-    CliSession& session = *opened;
+    EntrySession& session = *opened;
     for (const Setting& setting : parsed->settings) {
         if (!session.apply(*setting.member, setting.value)) {
             err << "gerolan-cli: refused: " << setting.member->name << '=' << setting.value;
@@ -276,11 +277,11 @@ int runCli(const std::vector<std::string_view>& args, std::ostream& out, std::os
     if (const int refused = outputsRefused(*parsed, session, err); refused != 0) return refused;
     if (parsed->saveDesignFile && !saveDesignOf(session, *parsed->saveDesignFile, err)) return kExitWriteFailed;
     if (parsed->dataFile) {
-        const int status = session.saveData(*parsed->dataFile);
+        const int status = saveData(session, *parsed->dataFile);
         if (status != 0) return status;
     }
-    if (parsed->dxfFile && !session.exportDxf(*parsed->dxfFile)) return kExitWriteFailed;
-    if (parsed->stepFile && !session.exportStep(*parsed->stepFile)) return kExitWriteFailed;
+    if (parsed->dxfFile && !exportDxf(session, *parsed->dxfFile)) return kExitWriteFailed;
+    if (parsed->stepFile && !exportStep(session, *parsed->stepFile)) return kExitWriteFailed;
     if (parsed->pdfFile && !writePdf(session.state(), parsed->loadFile, *parsed->pdfFile, err)) return kExitWriteFailed;
     if (parsed->designMapFile && !writeDesignMap(session.state(), *parsed->designMapFile, err)) return kExitWriteFailed;
     if (parsed->pictureFile && !writePicture(session.state(), *parsed->pictureFile, err)) return kExitWriteFailed;

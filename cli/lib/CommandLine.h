@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/lib/MemberTable.h"
+#include "session/MemberTable.h"
 
 namespace gerolan {
 

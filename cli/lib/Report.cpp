@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "analysis/PairResults.h"
-#include "cli/lib/MemberTable.h"
+#include "session/MemberTable.h"
 
 namespace gerolan {
 

@@ -97,7 +97,7 @@ std::string pairDifferences(const std::string& differences) {
 }
 
 // The pair's design opened again; its report must be the pair's, and its own design the same text.
-void expectRoundTrip(const CliSession& saved, const std::string& context, bool orderTyped = true) {
+void expectRoundTrip(const EntrySession& saved, const std::string& context, bool orderTyped = true) {
     std::string problem;
     const std::string text = writeDesign(saved.state(), problem);
     ASSERT_FALSE(text.empty()) << context << ": " << problem;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/lib/CliSession.h"
-#include "cli/lib/MemberTable.h"
+#include "session/EntrySession.h"
+#include "session/MemberTable.h"
 #include "cli/lib/Report.h"
 #include "design/DesignFile.h"
 
@@ -22,9 +22,9 @@ struct NamedValue {
 
 // The program started afresh with the values typed in order and the windows closed with OK;
 // null when a value was refused (the refusal is added to `failure`).
-inline std::unique_ptr<CliSession> typedSession(const std::vector<NamedValue>& values, std::ostream& err,
+inline std::unique_ptr<EntrySession> typedSession(const std::vector<NamedValue>& values, std::ostream& err,
                                                 std::string* failure = nullptr) {
-    auto session = std::make_unique<CliSession>(err);
+    auto session = std::make_unique<EntrySession>(err);
     for (const NamedValue& v : values) {
         const Member* member = findMember(v.name);
         if (member == nullptr || !session->apply(*member, v.value)) {

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "cli/lib/MemberTable.h"
+#include "session/MemberTable.h"
 
 namespace gerolan {
 namespace {

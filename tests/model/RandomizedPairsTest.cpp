@@ -22,8 +22,8 @@
 
 #include <unistd.h>
 
-#include "cli/lib/CliSession.h"
-#include "cli/lib/MemberTable.h"
+#include "session/EntrySession.h"
+#include "session/MemberTable.h"
 #include "core/View.h"
 #include "profile/MeshComposition.h"
 #include "view/Canvas.h"
@@ -408,7 +408,7 @@ struct SetOutcome {
     double seconds = 0;
 };
 
-std::string describeMessages(const CliView& view) {
+std::string describeMessages(const EntryView& view) {
     std::string list;
     for (const auto& [caption, text] : view.messages()) list += "\n    " + caption + " " + text;
     return list;
@@ -420,7 +420,7 @@ SetOutcome runSet(const ParameterSet& set, int workers) {
     SetOutcome outcome;
     const auto start = std::chrono::steady_clock::now();
     std::ostringstream err;
-    auto session = std::make_unique<CliSession>(err);
+    auto session = std::make_unique<EntrySession>(err);
     bool accepted = true;
     for (const TypedValue& setting : set.values) {
         const Member* member = findMember(setting.name);

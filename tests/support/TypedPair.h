@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "cli/lib/CliSession.h"
-#include "cli/lib/MemberTable.h"
+#include "session/EntrySession.h"
+#include "session/MemberTable.h"
 
 namespace gerolan {
 
@@ -18,7 +18,7 @@ using Settings = std::vector<std::pair<std::string, std::string>>;
 // `accepted` when every one was taken. The messages shown go to `err`.
 struct TypedPair {
     std::ostringstream err;
-    std::unique_ptr<CliSession> session = std::make_unique<CliSession>(err);
+    std::unique_ptr<EntrySession> session = std::make_unique<EntrySession>(err);
     bool accepted = true;
 
     explicit TypedPair(const Settings& settings) {

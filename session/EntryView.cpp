@@ -1,5 +1,5 @@
-// The command-line program's view: messages to stderr, the controls' texts and checks, the played windows.
-#include "cli/lib/CliView.h"
+// The view of a session of named entries: its messages to a stream, the controls' texts and checks, the played windows.
+#include "session/EntryView.h"
 
 #include "core/Global.h"
 #include "core/InputError.h"
@@ -52,38 +52,38 @@ std::string sumReason(std::string_view sumName, double sum, std::string_view rel
 
 } // namespace
 
-void CliView::showMessage(std::string_view caption, std::string_view text) {
+void EntryView::showMessage(std::string_view caption, std::string_view text) {
     messages_.emplace_back(std::string(caption), std::string(text));
     *err_ << caption << ": " << withLineBreaks(text) << '\n';
 }
 
-void CliView::setText(Window window, std::string_view control, std::string_view text) {
+void EntryView::setText(Window window, std::string_view control, std::string_view text) {
     texts_[{window, std::string(control)}] = std::string(text);
 }
 
-std::string CliView::text(Window window, std::string_view control) const {
+std::string EntryView::text(Window window, std::string_view control) const {
     const auto it = texts_.find({window, std::string(control)});
     return it == texts_.end() ? std::string() : it->second;
 }
 
-void CliView::setFocus(Window window, std::string_view control) { focus_.emplace_back(window, std::string(control)); }
+void EntryView::setFocus(Window window, std::string_view control) { focus_.emplace_back(window, std::string(control)); }
 
-void CliView::setChecked(Window window, std::string_view control, bool on) {
+void EntryView::setChecked(Window window, std::string_view control, bool on) {
     checks_[{window, std::string(control)}] = on;
 }
 
-bool CliView::isChecked(Window window, std::string_view control) const {
+bool EntryView::isChecked(Window window, std::string_view control) const {
     const auto it = checks_.find({window, std::string(control)});
     return it != checks_.end() && it->second;
 }
 
-bool CliView::isWindowVisible(Window window) const { return window == Window::Main || window == active; }
+bool EntryView::isWindowVisible(Window window) const { return window == Window::Main || window == active; }
 
-void CliView::runBacklashWindow() {
+void EntryView::runBacklashWindow() {
     if (playBacklashWindow) playBacklashWindow();
 }
 
-EntryWatch::EntryWatch(const CliView& view)
+EntryWatch::EntryWatch(const EntryView& view)
     : view_(view), messagesBefore_(view.messages().size()), focusBefore_(view.focusRequests().size()) {}
 
 bool EntryWatch::complained() const {

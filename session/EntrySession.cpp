@@ -1,5 +1,5 @@
-// One run of the command-line program: the start of the program, each setting through its window, the closing OKs.
-#include "cli/lib/CliSession.h"
+// A session of named entries: the start of the program, each value typed through its window's entry rules, the closing OKs.
+#include "session/EntrySession.h"
 
 #include <optional>
 #include <string>
@@ -7,7 +7,6 @@
 
 #include "analysis/DesignMapSettings.h"
 #include "analysis/MeasurementSettings.h"
-#include "cad/CadCommands.h"
 #include "cad/ExportTolerance.h"
 #include "cad/RimDiameter.h"
 #include "core/FellowEntry.h"
@@ -15,9 +14,7 @@
 #include "core/StartUp.h"
 #include "core/ToolsEntry.h"
 #include "core/View.h"
-#include "cli/lib/CommandLine.h"
 #include "tools/BacklashWindowRules.h"
-#include "datafile/DataFileSave.h"
 #include "view/PictureSettings.h"
 #include "view/StartingPosition.h"
 
@@ -41,7 +38,7 @@ std::optional<MapSetting> mapSettingNamed(std::string_view name) {
 
 } // namespace
 
-CliSession::CliSession(std::ostream& err) : err_(&err), view_(err) {
+EntrySession::EntrySession(std::ostream& err) : err_(&err), view_(err) {
     s_.view = &view_;
     view_.playBacklashWindow = [this] { playBacklashWindow(); };
     createMainWindow(s_);
@@ -49,13 +46,13 @@ CliSession::CliSession(std::ostream& err) : err_(&err), view_(err) {
     toolsWindowCreated(s_);
 }
 
-bool CliSession::accepted(const EntryWatch& watch, Window window, std::string_view control) {
+bool EntrySession::accepted(const EntryWatch& watch, Window window, std::string_view control) {
     if (!watch.refused(s_, window, control)) return true;
     refusalReason_ = watch.silentReason(s_);
     return false;
 }
 
-bool CliSession::apply(const Member& member, const std::string& value) {
+bool EntrySession::apply(const Member& member, const std::string& value) {
     const EntryWatch watch(view_);
     refusalReason_.clear();
     if (enter(member, value)) return true;
@@ -63,7 +60,7 @@ bool CliSession::apply(const Member& member, const std::string& value) {
     return false;
 }
 
-bool CliSession::restore(const Member& member, const std::string& value) {
+bool EntrySession::restore(const Member& member, const std::string& value) {
     if (!member.name.starts_with("DM")) return apply(member, value);
     const EntryWatch watch(view_);
     refusalReason_.clear();
@@ -72,7 +69,7 @@ bool CliSession::restore(const Member& member, const std::string& value) {
     return false;
 }
 
-bool CliSession::enter(const Member& member, const std::string& value) {
+bool EntrySession::enter(const Member& member, const std::string& value) {
     switch (member.entry) {
     case MemberEntry::MainField: return enterMainField(member, value);
     case MemberEntry::ToolsField:
@@ -90,7 +87,7 @@ bool CliSession::enter(const Member& member, const std::string& value) {
 }
 
 // The field gets the focus with its old text, the value is typed, and the field is left.
-bool CliSession::enterMainField(const Member& member, const std::string& value) {
+bool EntrySession::enterMainField(const Member& member, const std::string& value) {
     view_.active = Window::Main;
     fieldEnter(s_, member.field);
     view_.setText(Window::Main, member.control, value);
@@ -101,13 +98,13 @@ bool CliSession::enterMainField(const Member& member, const std::string& value) 
     return accepted(watch, Window::Main, member.control) && !backlashRefused_;
 }
 
-bool CliSession::enterPictureSetting(const Member& member, const std::string& value) {
+bool EntrySession::enterPictureSetting(const Member& member, const std::string& value) {
     if (member.name == "viewStyle") return viewStyleEntry(s_, value);
     if (member.name == "pictureFrame") return pictureFrameEntry(s_, value);
     return pictureSideEntry(s_, member.name == "pictureWidth" ? PictureSide::Width : PictureSide::Height, value);
 }
 
-bool CliSession::enterSetting(const Member& member, const std::string& value) {
+bool EntrySession::enterSetting(const Member& member, const std::string& value) {
     if (member.name == "rimDiameter2") return rimDiameterEntry(s_, value);
     if (member.name == "exportTolerance") return exportToleranceEntry(s_, value);
     if (member.name == "sanMin*") return leastTipThicknessEntry(s_, value);
@@ -117,7 +114,7 @@ bool CliSession::enterSetting(const Member& member, const std::string& value) {
     return spanTeethEntry(s_, gear, value);
 }
 
-bool CliSession::enterToolsControl(const Member& member, const std::string& value) {
+bool EntrySession::enterToolsControl(const Member& member, const std::string& value) {
     view_.active = Window::Tools;
     if (!toolsOpen_) {
         toolsWindowShown(s_);
@@ -138,7 +135,7 @@ bool CliSession::enterToolsControl(const Member& member, const std::string& valu
 
 // The main window shows the "&Fellow" button only while the pair is internal: the cutter of an
 // external pair is no entry at all, and what it would set is not the pair's.
-bool CliSession::enterFellowControl(const Member& member, const std::string& value) {
+bool EntrySession::enterFellowControl(const Member& member, const std::string& value) {
     if (s_.z2 >= 0) {
         refusalReason_ = "the Fellow cutter window opens only for an internal pair (z2 below 0)";
         return false;
@@ -164,7 +161,7 @@ bool CliSession::enterFellowControl(const Member& member, const std::string& val
 
 // The radio groups as clicks (the pitch point falls back to the starting point where it cannot be
 // shown); a number of plates above 0 first selects the space task, 0 the plane task.
-bool CliSession::enterStartPositionControl(const Member& member, const std::string& value) {
+bool EntrySession::enterStartPositionControl(const Member& member, const std::string& value) {
     view_.active = Window::StartPosition;
     const EntryWatch watch(view_);
     if (member.name == "teethPosition") {
@@ -183,22 +180,12 @@ bool CliSession::enterStartPositionControl(const Member& member, const std::stri
     return accepted(watch, Window::StartPosition, member.control);
 }
 
-void CliSession::writeMessagesTo(std::ostream& err) {
+void EntrySession::writeMessagesTo(std::ostream& err) {
     err_ = &err;
     view_.writeMessagesTo(err);
 }
 
-bool CliSession::dataFileAccepted() { return checkTeethForSaving(s_); }
-
-int CliSession::saveData(const std::string& path) {
-    if (!dataFileAccepted()) return kExitRefused;
-    return saveDataFile(s_, path, path) ? 0 : kExitWriteFailed;
-}
-
-bool CliSession::exportDxf(const std::string& path) { return runDxfExport(s_, path); }
-bool CliSession::exportStep(const std::string& path) { return runStepExport(s_, path); }
-
-void CliSession::chooseForBacklashWindow(const Member& member, const std::string& value) {
+void EntrySession::chooseForBacklashWindow(const Member& member, const std::string& value) {
     if (std::holds_alternative<BacklashMethod GearPairState::*>(member.pointer)) {
         if (const auto method = methodNamed(value)) method_ = *method;
     } else if (std::holds_alternative<Weakening GearPairState::*>(member.pointer)) {
@@ -208,14 +195,14 @@ void CliSession::chooseForBacklashWindow(const Member& member, const std::string
     }
 }
 
-void CliSession::selectRadioButton(int chosen, int first, int last) {
+void EntrySession::selectRadioButton(int chosen, int first, int last) {
     for (int button = first; button <= last; ++button)
         view_.setChecked(Window::Backlash, "RadioButton" + std::to_string(button), button == chosen);
 }
 
 // The backlash window as a user works it: pick the method, weakening and technology, type the
 // same backlash into its field, press Ok.
-void CliSession::playBacklashWindow() {
+void EntrySession::playBacklashWindow() {
     const Window opener = view_.active;
     view_.active = Window::Backlash;
     backlashWindowShown(s_);
@@ -237,13 +224,13 @@ void CliSession::playBacklashWindow() {
     view_.active = opener;
 }
 
-bool CliSession::windowStaysOpen(const std::string& reason) {
+bool EntrySession::windowStaysOpen(const std::string& reason) {
     refusalReason_ = reason;
     *err_ << "gerolan-cli: " << reason << '\n';
     return false;
 }
 
-bool CliSession::finish() {
+bool EntrySession::finish() {
     if (toolsOpen_) {
         view_.active = Window::Tools;
         const bool closed = toolsOkClicked(s_);
@@ -264,7 +251,7 @@ bool CliSession::finish() {
 
 // A ball set for an earlier pair that no longer fits, or one that finds no place on the flanks,
 // is said once, so that MdK is never reported off the flank or missing without a word.
-void CliSession::warnOfBallsOffTheFlanks() {
+void EntrySession::warnOfBallsOffTheFlanks() {
     for (int gear = 1; gear <= 2; ++gear) {
         std::string problem = ballMeasurementProblem(s_, gear);
         std::string& shown = ballProblemShown_[gear - 1];

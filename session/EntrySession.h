@@ -1,21 +1,23 @@
-// One run of the command-line program: the start of the program, each setting through its window, the closing OKs.
+// A session of named entries: the start of the program, each value typed into its control through
+// its window's entry rules, a refusal told, the closing OKs. The command line, design files and the
+// desktop program's design menu all type through it.
 #pragma once
 
 #include <ostream>
 #include <string>
 
-#include "cli/lib/CliView.h"
-#include "cli/lib/MemberTable.h"
 #include "core/GearPairState.h"
+#include "session/EntryView.h"
+#include "session/MemberTable.h"
 
 namespace gerolan {
 
-class CliSession {
+class EntrySession {
 public:
     // Starts the program: a fresh pair record, the main window's creation, then the other windows'.
-    explicit CliSession(std::ostream& err);
-    CliSession(const CliSession&) = delete;
-    CliSession& operator=(const CliSession&) = delete;
+    explicit EntrySession(std::ostream& err);
+    EntrySession(const EntrySession&) = delete;
+    EntrySession& operator=(const EntrySession&) = delete;
 
     // Applies one value as a user types it into the member's control and leaves it (or clicks
     // the box, or picks the radio button). False when the program refused it.
@@ -29,22 +31,14 @@ public:
     // Closes the windows that the settings opened with their OK, then warns of a ball that does
     // not touch the active flank (see ballMeasurementProblem). False when a window stays open.
     bool finish();
-    // Whether the Data button may write the displayed position (at most 200 teeth of a gear);
-    // when not, the refusal is shown as the button shows it.
-    bool dataFileAccepted();
-    // The Data button for the displayed position; 0, or the exit status of a refusal or a failed save.
-    int saveData(const std::string& path);
-    // The DXF export of both gears; false, with the reason shown as an error message, when
-    // nothing was written.
-    bool exportDxf(const std::string& path);
-    // The STEP export of both gears' solids, the same way.
-    bool exportStep(const std::string& path);
-
     // Where the messages of the program and of the run are written from now on.
     void writeMessagesTo(std::ostream& err);
 
     const GearPairState& state() const { return s_; }
-    const CliView& view() const { return view_; }
+    // The pair for the commands that run on it as it stands (the Data button, the exports),
+    // which show their messages through the session's view.
+    GearPairState& pairForCommands() { return s_; }
+    const EntryView& view() const { return view_; }
 
 private:
     bool windowStaysOpen(const std::string& reason);
@@ -62,7 +56,7 @@ private:
     void selectRadioButton(int chosen, int first, int last);
 
     std::ostream* err_;
-    CliView view_;
+    EntryView view_;
     GearPairState s_;
 
     // What the backlash window picks when a backlash opens it.

@@ -1,5 +1,5 @@
 // What a value given to a member by name must look like before its entry rules judge it.
-#include "cli/lib/SettingValue.h"
+#include "session/SettingValue.h"
 
 #include "view/PictureSettings.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/lib/MemberTable.h"
+#include "session/MemberTable.h"
 
 namespace gerolan {
 

@@ -1,4 +1,4 @@
-// The command-line program's view: messages to stderr, the controls' texts and checks, the played windows.
+// The view of a session of named entries: its messages to a stream, the controls' texts and checks, the played windows.
 #pragma once
 
 #include <cstddef>
@@ -15,9 +15,9 @@
 
 namespace gerolan {
 
-class CliView final : public View {
+class EntryView final : public View {
 public:
-    explicit CliView(std::ostream& err) : err_(&err) {}
+    explicit EntryView(std::ostream& err) : err_(&err) {}
 
     // Where the messages shown from now on are written.
     void writeMessagesTo(std::ostream& err) { err_ = &err; }
@@ -58,7 +58,7 @@ private:
 // critical sum handed the focus to x2 or to the cutter's x0 without recomputing the pair.
 class EntryWatch {
 public:
-    explicit EntryWatch(const CliView& view);
+    explicit EntryWatch(const EntryView& view);
     bool refused(const GearPairState& s, Window window, std::string_view control) const;
     // Why a refusal shown without a message of its own was made; empty when a message said why.
     std::string silentReason(const GearPairState& s) const;
@@ -71,7 +71,7 @@ private:
     bool focusGivenTo(Window window, std::string_view control) const;
     bool focusHandedToCriticalSum() const;
 
-    const CliView& view_;
+    const EntryView& view_;
     std::size_t messagesBefore_;
     std::size_t focusBefore_;
 };

@@ -1,5 +1,5 @@
 // The one table of the pair's members as users spell them: what --set accepts and what --report prints.
-#include "cli/lib/MemberTable.h"
+#include "session/MemberTable.h"
 
 #include <span>
 #include <utility>

@@ -1,4 +1,4 @@
-// The one table of the pair's members as users spell them: what --set accepts and what --report prints.
+// The one table of the pair's members as users spell them: what a session types, --set accepts and --report prints.
 #pragma once
 
 #include <cstdint>
