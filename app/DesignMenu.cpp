@@ -13,11 +13,11 @@
 
 #include "app/BackgroundWork.h"
 #include "app/SaveFileName.h"
-#include "session/EntrySession.h"
 #include "core/View.h"
 #include "design/DesignFile.h"
 #include "design/DesignOpen.h"
 #include "design/DesignStorage.h"
+#include "session/EntrySession.h"
 
 namespace gerolan {
 

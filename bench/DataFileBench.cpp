@@ -8,8 +8,8 @@
 
 #include "core/GearPairState.h"
 #include "core/GeometryRecompute.h"
-#include "datafile/DataFileSave.h"
 #include "datafile/CoordinateText.h"
+#include "datafile/DataFileSave.h"
 #include "datafile/DataFileWriter.h"
 #include "view/ViewState.h"
 

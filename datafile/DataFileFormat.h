@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/GearPairState.h"
+#include "datafile/CoordinateText.h"
 #include "profile/Lamellas.h"
 #include "profile/MeshComposition.h"
-#include "datafile/CoordinateText.h"
 
 namespace gerolan {
 

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "core/UsableCores.h"
-#include "profile/Lamellas.h"
-#include "profile/MeshComposition.h"
 #include "datafile/DataFileFormat.h"
 #include "datafile/ToothTextPipeline.h"
+#include "profile/Lamellas.h"
+#include "profile/MeshComposition.h"
 
 namespace gerolan {
 

@@ -9,11 +9,11 @@
 #include <thread>
 #include <vector>
 
+#include "datafile/DataFileFormat.h"
+#include "datafile/DataFileWriter.h"
 #include "profile/Lamellas.h"
 #include "profile/MeshComposition.h"
 #include "save/ByteSink.h"
-#include "datafile/DataFileFormat.h"
-#include "datafile/DataFileWriter.h"
 
 namespace gerolan {
 

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "session/SettingValue.h"
 #include "core/Global.h"
+#include "session/SettingValue.h"
 
 namespace gerolan {
 

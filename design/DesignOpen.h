@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "session/EntrySession.h"
 #include "design/DesignOrder.h"
+#include "session/EntrySession.h"
 
 namespace gerolan {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "session/MemberTable.h"
 #include "core/GearPairState.h"
+#include "session/MemberTable.h"
 
 namespace gerolan {
 

@@ -7,14 +7,14 @@
 #include <sstream>
 
 #include "analysis/DesignMapSettings.h"
-#include "session/EntrySession.h"
 #include "cli/lib/DesignMapFile.h"
 #include "cli/lib/Report.h"
 #include "cli/lib/SessionCommands.h"
-#include "session/SettingValue.h"
 #include "design/DesignOpen.h"
 #include "design/DesignStorage.h"
 #include "report/PdfReportFile.h"
+#include "session/EntrySession.h"
+#include "session/SettingValue.h"
 #include "view/PictureFile.h"
 #include "view/PictureSettings.h"
 

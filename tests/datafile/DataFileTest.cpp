@@ -18,14 +18,14 @@
 #include <vector>
 
 #include "core/Global.h"
-#include "profile/Lamellas.h"
-#include "support/MeshFixture.h"
-#include "support/RecordingView.h"
-#include "support/ScratchFolder.h"
 #include "datafile/DataFileFormat.h"
 #include "datafile/DataFileSave.h"
 #include "datafile/DataFileWriter.h"
 #include "datafile/ToothTextPipeline.h"
+#include "profile/Lamellas.h"
+#include "support/MeshFixture.h"
+#include "support/RecordingView.h"
+#include "support/ScratchFolder.h"
 
 namespace gerolan {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "session/EntrySession.h"
-#include "session/MemberTable.h"
 #include "cli/lib/Report.h"
 #include "design/DesignFile.h"
+#include "session/EntrySession.h"
+#include "session/MemberTable.h"
 
 namespace gerolan {
 

@@ -9,10 +9,10 @@
 
 #include "cad/CadCommands.h"
 #include "report/PdfReportFile.h"
+#include "save/SaveCancellation.h"
 #include "support/RecordingView.h"
 #include "support/ScratchFolder.h"
 #include "support/StartPair.h"
-#include "save/SaveCancellation.h"
 
 namespace gerolan {
 namespace {

@@ -23,10 +23,10 @@
 #include <thread>
 #include <vector>
 
-#include "support/ScratchFolder.h"
 #include "save/AtomicFile.h"
 #include "save/SaveCancellation.h"
 #include "save/SignalCleanup.h"
+#include "support/ScratchFolder.h"
 
 namespace gerolan {
 namespace {

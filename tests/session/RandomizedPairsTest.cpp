@@ -22,14 +22,14 @@
 
 #include <unistd.h>
 
-#include "session/EntrySession.h"
-#include "session/MemberTable.h"
 #include "core/View.h"
-#include "profile/MeshComposition.h"
-#include "view/Canvas.h"
-#include "view/CanvasMeshPainter.h"
 #include "datafile/DataFileSave.h"
 #include "datafile/DataFileWriter.h"
+#include "profile/MeshComposition.h"
+#include "session/EntrySession.h"
+#include "session/MemberTable.h"
+#include "view/Canvas.h"
+#include "view/CanvasMeshPainter.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define GEROLAN_SANITIZED 1

@@ -16,9 +16,9 @@
 #include "app/ExportMenu.h"
 #include "app/PictureExportMenu.h"
 #include "app/WorkProgress.h"
+#include "save/AtomicFile.h"
 #include "support/ScratchFolder.h"
 #include "ui/MainWindowFixture.h"
-#include "save/AtomicFile.h"
 
 namespace gerolan {
 namespace {

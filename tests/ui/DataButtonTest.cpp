@@ -11,8 +11,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "tests/ui/MainWindowFixture.h"
 #include "datafile/DataFileSave.h"
+#include "tests/ui/MainWindowFixture.h"
 #include "view/ui/DataSaveDialog.h"
 
 namespace gerolan {
