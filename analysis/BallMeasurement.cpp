@@ -4,8 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "analysis/ToothThickness.h"
-
 namespace gerolan {
 
 namespace {
@@ -90,7 +88,11 @@ BallMeasurement ballMeasurement(const GearPairState& s, int gear) {
 }
 
 BallMeasurement ballMeasurementWith(const GearPairState& s, int gear, double DM) {
-    return measureWith(s, cutTooth(s, gear), gear, DM);
+    return ballMeasurementOf(s, gear, cutTooth(s, gear), DM);
+}
+
+BallMeasurement ballMeasurementOf(const GearPairState& s, int gear, const CutTooth& tooth, double DM) {
+    return measureWith(s, tooth, gear, DM);
 }
 
 BallDiameterRange ballDiameterRange(const GearPairState& s, int gear) {

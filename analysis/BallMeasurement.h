@@ -1,6 +1,7 @@
 // The dimension over two balls (pins for a spur gear) of an external gear, and between two balls of the internal wheel, with its warnings.
 #pragma once
 
+#include "analysis/ToothThickness.h"
 #include "core/GearPairState.h"
 
 namespace gerolan {
@@ -38,6 +39,9 @@ BallMeasurement ballMeasurement(const GearPairState& s, int gear);
 
 // Gear 1 or 2 as cut, with the ball of diameter DM.
 BallMeasurement ballMeasurementWith(const GearPairState& s, int gear, double DM);
+
+// The ball of diameter DM in the spaces of the gear's tooth `tooth` (the tooth as cut, thickened or thinned).
+BallMeasurement ballMeasurementOf(const GearPairState& s, int gear, const CutTooth& tooth, double DM);
 
 // The ball diameters (mm) whose balls touch the flanks on the active flank, from its start (the
 // larger of the base and the form circle) to its end (the start of the tip chamfer, or the tip).

@@ -3,12 +3,11 @@
 
 #include <cmath>
 
-#include "analysis/ToothThickness.h"
-
 namespace gerolan {
 
-ChordalThickness chordalThickness(const GearPairState& s, int gear) {
-    const CutTooth tooth = cutTooth(s, gear);
+ChordalThickness chordalThickness(const GearPairState& s, int gear) { return chordalThicknessOf(s, gear, cutTooth(s, gear)); }
+
+ChordalThickness chordalThicknessOf(const GearPairState& s, int gear, const CutTooth& tooth) {
     const double cosBetab = std::cos(s.betab);
     const double dn = tooth.d / (cosBetab * cosBetab);
     const double halfAngle = tooth.sn / dn;

@@ -3,8 +3,6 @@
 
 #include <cmath>
 
-#include "analysis/ToothThickness.h"
-
 namespace gerolan {
 
 double automaticSpanTeeth(const GearPairState& s, int gear) {
@@ -21,9 +19,10 @@ double automaticSpanTeeth(const GearPairState& s, int gear) {
     return std::fmin(std::fmax(std::nearbyint(teeth), 1.0), most);
 }
 
-SpanMeasurement spanMeasurement(const GearPairState& s, int gear) {
+SpanMeasurement spanMeasurement(const GearPairState& s, int gear) { return spanMeasurementOf(s, gear, cutTooth(s, gear)); }
+
+SpanMeasurement spanMeasurementOf(const GearPairState& s, int gear, const CutTooth& tooth) {
     SpanMeasurement span;
-    const CutTooth tooth = cutTooth(s, gear);
     if (tooth.internal) return span;
     span.available = true;
     const double setTeeth = gear == 2 ? s.k2 : s.k1;

@@ -1,6 +1,7 @@
 // The span measurement (base tangent length) of an external gear over k teeth, in the normal section, with its warnings.
 #pragma once
 
+#include "analysis/ToothThickness.h"
 #include "core/GearPairState.h"
 
 namespace gerolan {
@@ -27,5 +28,8 @@ double automaticSpanTeeth(const GearPairState& s, int gear);
 
 // Gear 1 or 2 as cut, over k1 / k2 teeth, or over the automatic number when that is 0.
 SpanMeasurement spanMeasurement(const GearPairState& s, int gear);
+
+// The same teeth spanned on the gear's tooth `tooth` (the tooth as cut, thickened or thinned).
+SpanMeasurement spanMeasurementOf(const GearPairState& s, int gear, const CutTooth& tooth);
 
 } // namespace gerolan

@@ -70,6 +70,13 @@ CutTooth cutTooth(const GearPairState& s, int gear) {
     return t;
 }
 
+CutTooth withThicknessAllowance(const GearPairState& s, CutTooth tooth, double allowance) {
+    tooth.halfAngle += allowance / (tooth.d * std::cos(s.beta));
+    tooth.st = tooth.halfAngle * tooth.d;
+    tooth.sn = tooth.st * std::cos(s.beta);
+    return tooth;
+}
+
 double halfToothAngleAt(const GearPairState& s, const CutTooth& tooth, double dy) {
     const double change = involute(pressureAngleAt(tooth.db, dy)) - involute(s.alfat);
     return tooth.internal ? tooth.halfAngle + change : tooth.halfAngle - change;

@@ -22,6 +22,10 @@ struct CutTooth {
 
 CutTooth cutTooth(const GearPairState& s, int gear);
 
+// The tooth made thicker by `allowance` (mm, normal thickness at the reference circle; negative
+// thins it), each flank turned about the gear's axis by half of it, as the backlash thinning turns them.
+CutTooth withThicknessAllowance(const GearPairState& s, CutTooth tooth, double allowance);
+
 // The angle by which the composition thins each flank of the gear's involute: a quarter of the
 // gear's backlash angle under the Direct method with jn > 0, else 0.
 double flankThinningAngle(const GearPairState& s, int gear);

@@ -20,6 +20,7 @@
 #include "core/PairDisplay.h"
 #include "app/ExportMenu.h"
 #include "app/PictureExportMenu.h"
+#include "app/TolerancesMenu.h"
 #include "app/ViewStyleMenu.h"
 #include "app/WindowBeside.h"
 #include "profile/ui/Fellow.h"
@@ -249,6 +250,8 @@ void Program::wire() {
     exportMenu = std::make_unique<ExportMenu>(state, *mainFrame, [this] { return settleEntry(); });
     exportMenu->designPath = [this] { return designMenu->path(); };
     exportMenu->addTo(*mainFrame->fileMenu(), *mainFrame->toolsMenu());
+    tolerancesMenu = std::make_unique<TolerancesMenu>(state, *mainFrame, [this] { pairRedrawn(); });
+    tolerancesMenu->addTo(*mainFrame->toolsMenu());
     pictureExportMenu = std::make_unique<PictureExportMenu>(
         state, *mainFrame, [this] { return settleEntry(); },
         [this] { return mainWindow->paintBox()->size(); });

@@ -22,6 +22,7 @@ class TNastrojDlg;
 class HelpFileViewer;
 class MainFrame;
 class ExportMenu;
+class TolerancesMenu;
 class ResultsWindow;
 class DesignMapWindow;
 class DesignMenu;
@@ -59,6 +60,7 @@ public:
     std::unique_ptr<TNastrojDlg> tools;
     std::unique_ptr<HelpFileViewer> helpViewer;
     std::unique_ptr<ExportMenu> exportMenu;
+    std::unique_ptr<TolerancesMenu> tolerancesMenu;
     std::unique_ptr<PictureExportMenu> pictureExportMenu;
     std::unique_ptr<ViewStyleMenu> viewStyleMenu;
     std::unique_ptr<ResultsWindow> results;

@@ -186,6 +186,11 @@ struct GearPairState {
     double DM1 = 0, DM2 = 0;
     // The least normal tip thickness as a share of mn; a thinner tip is marked pointed.
     double sanMinStar = 0.2;
+    // The upper and lower allowances of the normal tooth thickness at the reference circle of the
+    // pinion (1) and the wheel (2), on the tooth as cut, backlash thinning included (mm).
+    double Asne1 = 0, Asni1 = 0, Asne2 = 0, Asni2 = 0;
+    // The upper and lower allowances of the centre distance in force (mm, on its magnitude).
+    double Aae = 0, Aai = 0;
 
     // --- Design map ---
     // The ranges of x1 (across) and x2 (up) that the map covers; a range whose bounds are both 0

@@ -167,13 +167,48 @@ void addCutter(EntryList& list, const GearPairState& s) {
     list.add("fullyRounded0");
 }
 
+// The allowances, each upper one with its lower one: each must not pass the other when typed.
+struct AllowancePair {
+    const char* upper;
+    const char* lower;
+    double GearPairState::*lowerMember;
+};
+constexpr AllowancePair kAllowancePairs[] = {
+    {"Asne1", "Asni1", &GearPairState::Asni1},
+    {"Asne2", "Asni2", &GearPairState::Asni2},
+    {"Aae", "Aai", &GearPairState::Aai},
+};
+
+bool isAllowance(std::string_view name) {
+    for (const AllowancePair& pair : kAllowancePairs)
+        if (name == pair.upper || name == pair.lower) return true;
+    return false;
+}
+
+// The pair whose upper allowance has that name, or nullptr.
+const AllowancePair* pairWithUpper(std::string_view name) {
+    for (const AllowancePair& pair : kAllowancePairs)
+        if (name == pair.upper) return &pair;
+    return nullptr;
+}
+
+// Both start at 0: a lower allowance at or below 0 is typed first, under the upper one's 0; one
+// above 0 after the upper one, which is then above it.
+void addAllowances(EntryList& list, const GearPairState& s, const AllowancePair& pair) {
+    const bool lowerFirst = s.*pair.lowerMember <= 0;
+    list.add(lowerFirst ? pair.lower : pair.upper);
+    list.add(lowerFirst ? pair.upper : pair.lower);
+}
+
 } // namespace
 
 bool takesName(const Member& member) {
     return member.entry == MemberEntry::BacklashChoice || std::holds_alternative<std::string GearPairState::*>(member.pointer);
 }
 
-bool keptAtStartWhenMissing(const Member& member) { return member.name == "exportTolerance"; }
+bool keptAtStartWhenMissing(const Member& member) {
+    return member.name == "exportTolerance" || isAllowance(member.name);
+}
 
 bool cutterMember(const Member& member) {
     return member.entry == MemberEntry::FellowField || member.entry == MemberEntry::FellowCheckBox;
@@ -241,8 +276,11 @@ std::vector<DesignEntry> designEntries(const GearPairState& s) {
         list.add(typedCoefficient(split));
     addTipDiameters(list, s, false);
     for (const char* name : {"facewidth", "nLam", "helixHand", "teethPosition"}) list.add(name);
-    for (const Member& member : memberTable())
-        if (member.entry == MemberEntry::Setting) list.add(member.name);
+    for (const Member& member : memberTable()) {
+        if (member.entry != MemberEntry::Setting) continue;
+        if (const AllowancePair* pair = pairWithUpper(member.name)) addAllowances(list, s, *pair);
+        else if (!isAllowance(member.name)) list.add(member.name);
+    }
     return list.take();
 }
 

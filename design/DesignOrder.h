@@ -27,7 +27,8 @@ bool designMember(const Member& member);
 std::vector<const Member*> designMembers(bool internalPair);
 // True for the members of the Fellows cutter window.
 bool cutterMember(const Member& member);
-// True for a member that designs written before it came lack: such a design keeps its start value.
+// True for a member that designs written before it came lack (the export tolerance, the
+// allowances): such a design keeps its start value.
 bool keptAtStartWhenMissing(const Member& member);
 
 // The entries of the pair in the order that reproduces it. Opening types an entry only where the
@@ -49,7 +50,8 @@ bool keptAtStartWhenMissing(const Member& member);
 // - the backlash window's choices, the typed tip diameters, jn (which opens the backlash window
 //   and keeps them), the computed tip diameters (held already), the starting position with the
 //   position last, and the settings of the exports and results in the order of the member table, so that a new setting
-//   is one line there.
+//   is one line there; of the allowances, each lower one comes before its upper one where it is at
+//   or below 0 (both start at 0), after it otherwise, so that neither passes the other as typed.
 std::vector<DesignEntry> designEntries(const GearPairState& s);
 
 } // namespace gerolan

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "analysis/ResultsTable.h"
+#include "analysis/ToleranceRows.h"
 #include "core/GeometryRecompute.h"
 #include "core/Global.h"
 #include "core/RefreshCycle.h"
@@ -297,11 +298,30 @@ std::vector<std::pair<std::string, std::string>> recomputeMessages(const GearPai
 
 } // namespace
 
+// The limits the allowances give: each gear's at its upper and lower thickness, then the pair's
+// centre distance allowances and backlash range, the jam warning under its smallest backlash.
+ReportSection tolerancesSection(const GearPairState& s) {
+    std::vector<ReportRow> gears, pair;
+    for (const ResultRow& r : toleranceRows(s)) (isPairRow(r) ? pair : gears).push_back(fromResults(r));
+    return {"Tolerances", {{"Each gear", {"Pinion", "Wheel"}, std::move(gears)}, {"The pair", {"Value"}, std::move(pair)}}};
+}
+
+// The table of each gear's drawing, one block per gear.
+ReportSection drawingDataSection(const GearPairState& s) {
+    std::vector<ReportRow> pinion, wheel;
+    for (const ResultRow& r : drawingDataRows(s)) {
+        pinion.push_back(single(r.quantity.c_str(), r.symbol.c_str(), r.unit.c_str(), r.pinion));
+        wheel.push_back(single(r.quantity.c_str(), r.symbol.c_str(), r.unit.c_str(), r.wheel));
+    }
+    return {"Drawing data", {{"Drawing data of the pinion", {"Value"}, std::move(pinion)},
+                             {"Drawing data of the wheel", {"Value"}, std::move(wheel)}}};
+}
+
 ReportContent reportContent(const GearPairState& s) {
     const TypedInputs typed(s);
     const std::vector<ResultRow> results = resultRows(s);
     return {{gearPairSection(s, typed, results), gearsSection(s, typed, results), toolsSection(s, typed),
-             settingsSection(s, typed)},
+             settingsSection(s, typed), tolerancesSection(s), drawingDataSection(s)},
             recomputeMessages(s)};
 }
 

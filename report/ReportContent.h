@@ -29,7 +29,8 @@ struct ReportSection {
 };
 
 struct ReportContent {
-    // "Gear pair", "Gears", "Tools" and "Settings", in the order an engineer checks a pair.
+    // "Gear pair", "Gears", "Tools", "Settings", "Tolerances" and "Drawing data", in the order an
+    // engineer checks a pair.
     std::vector<ReportSection> sections;
     // The [caption, text] messages that a recompute of the pair shows (undercut, critical sums).
     std::vector<std::pair<std::string, std::string>> messages;

@@ -7,6 +7,8 @@
 
 #include "analysis/DesignMapSettings.h"
 #include "analysis/MeasurementSettings.h"
+#include "analysis/ToleranceSettings.h"
+#include "analysis/Tolerances.h"
 #include "cad/ExportTolerance.h"
 #include "cad/RimDiameter.h"
 #include "core/FellowEntry.h"
@@ -61,10 +63,13 @@ bool EntrySession::apply(const Member& member, const std::string& value) {
 }
 
 bool EntrySession::restore(const Member& member, const std::string& value) {
-    if (!member.name.starts_with("DM")) return apply(member, value);
+    const auto allowance = allowanceNamed(member.name);
+    if (!member.name.starts_with("DM") && !allowance) return apply(member, value);
     const EntryWatch watch(view_);
     refusalReason_.clear();
-    if (restoreBallDiameter(s_, member.name.back() == '1' ? 1 : 2, value)) return true;
+    if (allowance ? restoreAllowance(s_, *allowance, value)
+                  : restoreBallDiameter(s_, member.name.back() == '1' ? 1 : 2, value))
+        return true;
     refusalReason_ = watch.lastComplaint();
     return false;
 }
@@ -109,6 +114,7 @@ bool EntrySession::enterSetting(const Member& member, const std::string& value) 
     if (member.name == "exportTolerance") return exportToleranceEntry(s_, value);
     if (member.name == "sanMin*") return leastTipThicknessEntry(s_, value);
     if (const auto setting = mapSettingNamed(member.name)) return mapSettingEntry(s_, *setting, value);
+    if (const auto allowance = allowanceNamed(member.name)) return allowanceEntry(s_, *allowance, value);
     const int gear = member.name.back() == '1' ? 1 : 2;
     if (member.name.starts_with("DM")) return ballDiameterEntry(s_, gear, value);
     return spanTeethEntry(s_, gear, value);
@@ -246,6 +252,7 @@ bool EntrySession::finish() {
         if (!cutterSound) return windowStaysOpen("the Fellow cutter window's OK refuses the cutter");
     }
     warnOfBallsOffTheFlanks();
+    warnOfJamming();
     return true;
 }
 
@@ -258,6 +265,13 @@ void EntrySession::warnOfBallsOffTheFlanks() {
         if (!problem.empty() && problem != shown) view_.showMessage(kWarningCaption, problem);
         shown = std::move(problem);
     }
+}
+
+// Allowances that leave no backlash at the worst combination are said once for each value.
+void EntrySession::warnOfJamming() {
+    std::string warning = jamWarning(s_);
+    if (!warning.empty() && warning != jamWarningShown_) view_.showMessage(kWarningCaption, warning);
+    jamWarningShown_ = std::move(warning);
 }
 
 } // namespace gerolan

@@ -23,13 +23,14 @@ public:
     // the box, or picks the radio button). False when the program refused it.
     bool apply(const Member& member, const std::string& value);
     // Applies one value as a saved design holds it: as apply(), except that a ball diameter is
-    // taken as it was saved (see restoreBallDiameter).
+    // taken as it was saved (see restoreBallDiameter), and so is a thickness allowance (see restoreAllowance).
     bool restore(const Member& member, const std::string& value);
     // Why the last refused value was refused: the last complaint its entry raised, on one line,
     // or the reason where no message of the program said why; or why finish() left a window open.
     const std::string& refusalReason() const { return refusalReason_; }
     // Closes the windows that the settings opened with their OK, then warns of a ball that does
-    // not touch the active flank (see ballMeasurementProblem). False when a window stays open.
+    // not touch the active flank (see ballMeasurementProblem) and of teeth that can jam within
+    // their allowances (see jamWarning). False when a window stays open.
     bool finish();
     // Where the messages of the program and of the run are written from now on.
     void writeMessagesTo(std::ostream& err);
@@ -43,6 +44,7 @@ public:
 private:
     bool windowStaysOpen(const std::string& reason);
     void warnOfBallsOffTheFlanks();
+    void warnOfJamming();
     bool accepted(const EntryWatch& watch, Window window, std::string_view control);
     bool enter(const Member& member, const std::string& value);
     bool enterMainField(const Member& member, const std::string& value);
@@ -66,6 +68,7 @@ private:
     std::string backlashText_;
     std::string refusalReason_;
     std::string ballProblemShown_[2];
+    std::string jamWarningShown_;
     bool backlashRefused_ = false;
     bool toolsOpen_ = false;
     bool fellowOpen_ = false;

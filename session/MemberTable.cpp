@@ -173,6 +173,9 @@ std::vector<Member> buildTable() {
         control("k1", &S::k1, MemberEntry::Setting, ""), control("k2", &S::k2, MemberEntry::Setting, ""),
         control("DM1", &S::DM1, MemberEntry::Setting, ""), control("DM2", &S::DM2, MemberEntry::Setting, ""),
         control("sanMinStar", &S::sanMinStar, MemberEntry::Setting, ""),
+        control("Asne1", &S::Asne1, MemberEntry::Setting, ""), control("Asni1", &S::Asni1, MemberEntry::Setting, ""),
+        control("Asne2", &S::Asne2, MemberEntry::Setting, ""), control("Asni2", &S::Asni2, MemberEntry::Setting, ""),
+        control("Aae", &S::Aae, MemberEntry::Setting, ""), control("Aai", &S::Aai, MemberEntry::Setting, ""),
         // The design map's ranges and grid.
         control("mapX1Min", &S::mapX1Min, MemberEntry::Setting, ""),
         control("mapX1Max", &S::mapX1Max, MemberEntry::Setting, ""),

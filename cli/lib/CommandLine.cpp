@@ -7,12 +7,14 @@
 #include <sstream>
 
 #include "analysis/DesignMapSettings.h"
+#include "analysis/DrawingData.h"
 #include "cli/lib/DesignMapFile.h"
 #include "cli/lib/Report.h"
 #include "cli/lib/SessionCommands.h"
 #include "design/DesignOpen.h"
 #include "design/DesignStorage.h"
 #include "report/PdfReportFile.h"
+#include "save/AtomicFile.h"
 #include "session/EntrySession.h"
 #include "session/SettingValue.h"
 #include "view/PictureFile.h"
@@ -68,6 +70,7 @@ std::optional<std::string>* fileOption(Arguments& parsed, std::string_view arg) 
     if (arg == "--pdf") return &parsed.pdfFile;
     if (arg == "--picture") return &parsed.pictureFile;
     if (arg == "--design-map") return &parsed.designMapFile;
+    if (arg == "--drawing-data") return &parsed.drawingDataFile;
     if (arg == "--load") return &parsed.loadFile;
     if (arg == "--save-design") return &parsed.saveDesignFile;
     return nullptr;
@@ -112,7 +115,7 @@ std::optional<Arguments> parseArguments(const std::vector<std::string_view>& arg
 std::string usageText() {
     return "usage: gerolan-cli [--load FILE] [--set NAME=VALUE]... [--save-design FILE] [--report]\n"
            "                  [--data FILE] [--dxf FILE] [--step FILE] [--pdf FILE] [--design-map FILE]\n"
-           "                  [--picture FILE.png|FILE.svg]\n"
+           "                  [--picture FILE.png|FILE.svg] [--drawing-data FILE.csv]\n"
            "\n"
            "Each value is typed into its window's field and the field is left (a box is clicked),\n"
            "in the order given, with the program's checks, messages and coupled updates.\n"
@@ -128,7 +131,8 @@ std::string usageText() {
            namesOf(MemberEntry::StartPosition, MemberEntry::StartPosition) + "\n"
            "Exports and results (0 chooses by the rule: rimDiameter2 |df2| + 6 mn, k teeth spanned,\n"
            "DM ball diameter; exportTolerance, mm from 0.000001 to 0.1, how far the DXF and STEP\n"
-           "curves may stand from the tooth's):" + namesOf(MemberEntry::Setting, MemberEntry::Setting) + "\n"
+           "curves may stand from the tooth's; the allowances in mm of the normal tooth thickness of\n"
+           "each gear, upper Asne and lower Asni, and of the centre distance, upper Aae and lower Aai):" + namesOf(MemberEntry::Setting, MemberEntry::Setting) + "\n"
            "Picture (--picture, and the style of the report's picture):" +
            namesOf(MemberEntry::PictureSetting, MemberEntry::PictureSetting) + "\n"
            "\n"
@@ -152,6 +156,10 @@ std::string usageText() {
            "--design-map FILE writes the design map of the pair (x1 across, x2 up) as JSON: every node's\n"
            "criteria and the boundaries, over mapX1Min..mapX1Max, mapX2Min..mapX2Max (both 0: x +- 1)\n"
            "with mapNodes per axis (0: 201); sanMin* sets the least tip thickness.\n"
+           "--drawing-data FILE writes the data table of the gears' drawings as CSV: a header line, then\n"
+           "one row per quantity with its words, symbol, unit and the pinion's and the wheel's values;\n"
+           "the tooth thickness and its allowances Asne1 Asni1 Asne2 Asni2, the span measurement and the\n"
+           "dimension over balls at both thicknesses, the centre distance and its allowances Aae Aai.\n"
            "Exit status: 0 done; 1 a data file, an export or the report could not be written; 2 a value\n"
            "was refused or the command line is malformed; 3 done, but the program showed error\n"
            "or warning messages on the way.\n";
@@ -213,6 +221,13 @@ bool pictureSizeAccepted(const GearPairState& s, std::ostream& err) {
     const std::string problem = pictureSizeProblem(s.pictureWidth, s.pictureHeight);
     if (problem.empty()) return true;
     err << "gerolan-cli: refused: " << problem << '\n';
+    return false;
+}
+
+bool writeDrawingData(const GearPairState& s, const std::string& path, std::ostream& err) {
+    const std::string problem = saveWholeText(path, drawingDataCsv(drawingData(s)), "drawing data");
+    if (problem.empty()) return true;
+    err << "gerolan-cli: " << problem << '\n';
     return false;
 }
 
@@ -285,6 +300,8 @@ int runCli(const std::vector<std::string_view>& args, std::ostream& out, std::os
     if (parsed->pdfFile && !writePdf(session.state(), parsed->loadFile, *parsed->pdfFile, err)) return kExitWriteFailed;
     if (parsed->designMapFile && !writeDesignMap(session.state(), *parsed->designMapFile, err)) return kExitWriteFailed;
     if (parsed->pictureFile && !writePicture(session.state(), *parsed->pictureFile, err)) return kExitWriteFailed;
+    if (parsed->drawingDataFile && !writeDrawingData(session.state(), *parsed->drawingDataFile, err))
+        return kExitWriteFailed;
     if (parsed->report && !writeReport(session, out, err)) return kExitWriteFailed;
     return errorShown(session.view().messages()) ? kExitWithErrorMessages : 0;
 }

@@ -25,7 +25,7 @@ struct Setting {
 struct Arguments {
     std::vector<Setting> settings;
     bool report = false;
-    std::optional<std::string> dataFile, dxfFile, stepFile, pdfFile, designMapFile, pictureFile;
+    std::optional<std::string> dataFile, dxfFile, stepFile, pdfFile, designMapFile, pictureFile, drawingDataFile;
     // The design opened before the settings, and the one saved after them.
     std::optional<std::string> loadFile, saveDesignFile;
     bool help = false;

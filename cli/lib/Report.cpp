@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "analysis/PairResults.h"
+#include "analysis/Tolerances.h"
 #include "session/MemberTable.h"
 
 namespace gerolan {
@@ -45,11 +46,30 @@ void addGearResults(nlohmann::ordered_json& out, const GearResults& r, char digi
     out[key("hc")] = r.chordal.hc;
 }
 
-void addResults(nlohmann::ordered_json& out, const PairResults& results) {
+// The limits of one gear at its upper (Max) and lower (Min) tooth thickness.
+void addGearLimits(nlohmann::ordered_json& out, const GearLimits& limits, char digit) {
+    const auto key = [digit](const char* stem) { return std::string(stem) + digit; };
+    out[key("snMax")] = limits.snMax;
+    out[key("snMin")] = limits.snMin;
+    out[key("WkMax")] = measured(limits.spanAvailable, limits.WkMax);
+    out[key("WkMin")] = measured(limits.spanAvailable, limits.WkMin);
+    out[key("MdKMax")] = limits.MdKMax;
+    out[key("MdKMin")] = limits.MdKMin;
+    out[key("scMax")] = limits.scMax;
+    out[key("scMin")] = limits.scMin;
+}
+
+void addResults(nlohmann::ordered_json& out, const PairResults& results, const ToleranceResults& limits) {
     addGearResults(out, results.pinion, '1');
     addGearResults(out, results.wheel, '2');
     out["epsBeta"] = results.epsBeta;
     out["epsGamma"] = results.epsGamma;
+    addGearLimits(out, limits.pinion, '1');
+    addGearLimits(out, limits.wheel, '2');
+    out["jtMin"] = limits.backlash.jtMin;
+    out["jtMax"] = limits.backlash.jtMax;
+    out["jnMin"] = limits.backlash.jnMin;
+    out["jnMax"] = limits.backlash.jnMax;
 }
 
 } // namespace
@@ -58,7 +78,7 @@ nlohmann::ordered_json report(const GearPairState& s,
                               const std::vector<std::pair<std::string, std::string>>& messages) {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     for (const Member& member : memberTable()) out[member.name] = valueOf(s, member.pointer);
-    addResults(out, pairResults(s));
+    addResults(out, pairResults(s), toleranceResults(s));
     nlohmann::ordered_json shown = nlohmann::ordered_json::array();
     for (const auto& [caption, text] : messages) shown.push_back({caption, text});
     out["messages"] = shown;

@@ -40,6 +40,10 @@ inline double norm(Vec a) { return std::hypot(a.x, a.y); }
 inline Vec polar(double r, double angle) { return {r * std::cos(angle), r * std::sin(angle)}; }
 inline double wrapAngle(double a) { return std::remainder(a, 2 * kPi); }
 inline double inv(double alpha) { return std::tan(alpha) - alpha; }
+inline Vec rotated(Vec a, double angle) {
+    const double c = std::cos(angle), s = std::sin(angle);
+    return {c * a.x - s * a.y, s * a.x + c * a.y};
+}
 
 // One flank's involute about the gear centre: a point at roll u lies at radius rb*sqrt(1 + u^2)
 // and polar angle origin + unwinding * (u - atan u).
@@ -116,7 +120,10 @@ struct MeasuredTooth {
 // Every tooth of gear 1 or 2 placed by the composition on a copy of the state, counter-clockwise.
 class GearContour final : public PlacedToothSink {
 public:
-    GearContour(GearPairState s, int gear) : gear_(gear) {
+    // With `thickening` (rad) every flank is turned about the gear's centre away from its tooth's
+    // axis, as the backlash thinning turns it towards the axis: the tooth made thicker (thinner
+    // below 0) by that angle on each side.
+    GearContour(GearPairState s, int gear, double thickening = 0) : gear_(gear), thickening_(thickening) {
         SilentView silent;
         s.view = &silent;
         centre_ = gear == 1 ? Vec{0, 0} : Vec{0, s.aUsed};
@@ -132,13 +139,18 @@ public:
         MeasuredTooth tooth;
         Flank flanks[2];
         Vec sum{};
+        // The side's turn away from the axis: the axis lies between the two sides' involutes.
+        const Vec first = Vec{p.inv.x[0][0], p.inv.y[0][0]} - centre_, second = Vec{p.inv.x[1][0], p.inv.y[1][0]} - centre_;
+        const double firstTurn = wrapAngle(std::atan2(first.y, first.x) - std::atan2(second.y, second.x)) > 0 ? thickening_ : -thickening_;
         for (int side = 0; side < 2; ++side) {
+            const double turn = side == 0 ? firstTurn : -firstTurn;
+            const auto turned = [&](double x, double y) { return centre_ + rotated(Vec{x, y} - centre_, turn); };
             std::vector<Vec> involute;
-            for (int i = 0; i < s.n; ++i) involute.push_back({p.inv.x[side][i], p.inv.y[side][i]});
+            for (int i = 0; i < s.n; ++i) involute.push_back(turned(p.inv.x[side][i], p.inv.y[side][i]));
             flanks[side] = identifyFlank(centre_, involute);
             auto add = [&](const auto& seg, int count, bool top, bool above = true) {
                 for (int i = 0; i < count; ++i) {
-                    const Vec v{seg.x[side][i], seg.y[side][i]};
+                    const Vec v = turned(seg.x[side][i], seg.y[side][i]);
                     tooth.points.push_back(v);
                     if (above) tooth.abovePoints.push_back(v);
                     if (top) tooth.tipCandidates.push_back(v);
@@ -163,6 +175,7 @@ public:
 
 private:
     int gear_;
+    double thickening_;
     Vec centre_;
     ToothSegments segments_;
     std::vector<MeasuredTooth> teeth_;

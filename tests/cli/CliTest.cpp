@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -745,4 +746,135 @@ TEST(GerolanCli, ThePictureAndTheReportNeedNoDisplay) {
         EXPECT_EQ(fileContents(scratch.at("a.pdf")).rfind("%PDF", 0), 0u);
         EXPECT_EQ(fileContents(scratch.at("a.png")).substr(1, 3), "PNG");
     }
+}
+
+namespace {
+
+// One CSV record per line: fields split at commas outside quotes, a quoted field's "" a quote.
+std::vector<std::vector<std::string>> csvRecords(const std::string& text) {
+    std::vector<std::vector<std::string>> records;
+    std::vector<std::string> record{""};
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') record.back() += text[++i];
+            else if (c == '"') quoted = false;
+            else record.back() += c;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            record.emplace_back();
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            records.push_back(record);
+            record = {""};
+            ++i;
+        } else {
+            record.back() += c;
+        }
+    }
+    EXPECT_EQ(record, std::vector<std::string>{""}) << "the last line ends with CR LF";
+    return records;
+}
+
+std::string fourDecimals(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.4f", value);
+    return text;
+}
+
+} // namespace
+
+// The limits that the allowances give, with null span limits for an internal wheel; a pair that
+// can jam within them is warned of and ends with status 3, its outputs written.
+TEST(GerolanCli, ReportHoldsTheLimitsOfTheAllowances) {
+    const std::vector<std::string> allowances = {"--set", "Asni1=-0.1", "--set", "Asne1=-0.05", "--set", "Asni2=-0.12",
+                                                 "--set", "Aai=-0.02", "--set", "Aae=0.02"};
+    for (const char* z2 : {"z2=47", "z2=-60"}) {
+        SCOPED_TRACE(z2);
+        std::vector<std::string> args = {"--set", z2, "--set", "jn=0.1"};
+        args.insert(args.end(), allowances.begin(), allowances.end());
+        args.push_back("--report");
+        const CliRun r = runCli(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto report = nlohmann::json::parse(r.out);
+        for (const char* key : {"Asne1", "Asni1", "Asne2", "Asni2", "Aae", "Aai", "snMax1", "snMin1", "WkMax1", "WkMin1",
+                                "MdKMax1", "MdKMin1", "scMax1", "scMin1", "snMax2", "snMin2", "MdKMax2", "MdKMin2",
+                                "scMax2", "scMin2", "jtMin", "jtMax", "jnMin", "jnMax"})
+            EXPECT_TRUE(report[key].is_number()) << key;
+        const bool internal = std::string(z2) == "z2=-60";
+        EXPECT_EQ(report["WkMax2"].is_null(), internal);
+        EXPECT_EQ(report["WkMin2"].is_null(), internal);
+        EXPECT_NEAR(report["snMax1"].get<double>() - report["snMin1"].get<double>(), 0.05, 1e-12);
+        EXPECT_LT(report["jtMin"].get<double>(), report["jtMax"].get<double>());
+    }
+    const CliRun jams = runCli({"--set", "Asne1=0.05", "--report"});
+    EXPECT_EQ(jams.status, 3) << jams.err;
+    const auto report = nlohmann::json::parse(jams.out);
+    const std::string warning = "the teeth can jam: the smallest backlash is " + fourDecimals(report["jtMin"].get<double>()) + " mm";
+    ASSERT_EQ(report["messages"].size(), 1u);
+    EXPECT_EQ(report["messages"][0][0], "  Warning !");
+    EXPECT_EQ(report["messages"][0][1], warning);
+    EXPECT_NE(jams.err.find("  Warning !: " + warning + "\n"), std::string::npos) << jams.err;
+    const CliRun refused = runCli({"--set", "Asne1=-0.05"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("gerolan-cli: refused: Asne1=-0.05: The upper allowance Asne1"), std::string::npos) << refused.err;
+}
+
+// The drawing's data table read back: a header, one row per quantity, the values the report has.
+TEST(GerolanCli, DrawingDataHoldsTheReportsValues) {
+    const ScratchFolder scratch("cli-drawing-data");
+    const std::string file = scratch.at("drawing.csv");
+    const CliRun r = runCli({"--set", "betaDeg=12", "--set", "x1=0.2", "--set", "Asni1=-0.08", "--set", "Asne1=-0.03",
+                             "--set", "Asni2=-0.1", "--set", "Aai=-0.03", "--set", "Aae=0.03", "--drawing-data", file,
+                             "--report"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto report = nlohmann::json::parse(r.out);
+    const auto records = csvRecords(fileContents(file));
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records[0], (std::vector<std::string>{"quantity", "symbol", "unit", "pinion", "wheel"}));
+    std::map<std::string, std::vector<std::string>> rows;
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        ASSERT_EQ(records[i].size(), 5u) << records[i][0];
+        EXPECT_TRUE(rows.emplace(records[i][0], records[i]).second) << "one row per quantity: " << records[i][0];
+    }
+    const auto expectRow = [&](const std::string& quantity, const std::string& pinion, const std::string& wheel) {
+        ASSERT_TRUE(rows.count(quantity)) << quantity;
+        EXPECT_EQ(rows[quantity][3], pinion) << quantity;
+        EXPECT_EQ(rows[quantity][4], wheel) << quantity;
+    };
+    const auto both = [&](const std::string& quantity, const std::string& key) {
+        expectRow(quantity, fourDecimals(report[key + "1"].get<double>()), fourDecimals(report[key + "2"].get<double>()));
+    };
+    expectRow("Number of teeth (below 0: internal)", "25", "47");
+    expectRow("Normal module", fourDecimals(report["mn"].get<double>()), fourDecimals(report["mn"].get<double>()));
+    expectRow("Helix angle", "12.0000", "12.0000");
+    expectRow("Hand of the helix", "right", "left");
+    both("Profile shift coefficient", "x");
+    both("Reference diameter", "d");
+    both("Tip diameter", "da");
+    both("Root diameter", "df");
+    both("Normal tooth thickness at the reference circle", "sn");
+    both("Upper allowance of the tooth thickness", "Asne");
+    both("Lower allowance of the tooth thickness", "Asni");
+    expectRow("Teeth spanned", fourDecimals(report["WkTeeth1"].get<double>()).substr(0, 1),
+              fourDecimals(report["WkTeeth2"].get<double>()).substr(0, 1));
+    both("Span measurement at the upper thickness", "WkMax");
+    both("Span measurement at the lower thickness", "WkMin");
+    both("Ball diameter", "ballDiameter");
+    both("Dimension over balls (between, internal) at the upper thickness", "MdKMax");
+    both("Dimension over balls (between, internal) at the lower thickness", "MdKMin");
+    expectRow("Number of teeth of the mating gear", "47", "25");
+    const std::string a = fourDecimals(report["aUsed"].get<double>());
+    expectRow("Centre distance", a, a);
+    expectRow("Upper allowance of the centre distance", "0.0300", "0.0300");
+    expectRow("Lower allowance of the centre distance", "-0.0300", "-0.0300");
+    EXPECT_EQ(rows["Reference diameter"][1], "d");
+    EXPECT_EQ(rows["Reference diameter"][2], "mm");
+
+    // A run refused at another output writes no drawing data either.
+    const std::string kept = scratch.at("kept.csv");
+    const CliRun refused = runCli({"--set", "pictureWidth=20000", "--drawing-data", kept, "--picture", scratch.at("p.png")});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_FALSE(std::filesystem::exists(kept));
 }

@@ -65,6 +65,12 @@ const std::vector<PairCase> kPairs = {
      {{"ha1*", "0.75"}, {"ha2*", "0.75"}, {"c1*", "0.15"}, {"c2*", "0.15"}, {"alfanDeg", "40"}}},
     {"a deep tool at a small flank angle", {{"alfanDeg", "14.5"}, {"c2*", "2"}}},
     {"a clearance lowered before a deeper addendum", {{"c2*", "0.1"}, {"ha2*", "2"}}},
+    // Allowances on either side of 0, each typed where its partner lets it pass.
+    {"thinner teeth, a centre distance either way",
+     {{"jn", "0.1"}, {"Asni1", "-0.1"}, {"Asne1", "-0.03"}, {"Asni2", "-0.2"}, {"Aai", "-0.04"}, {"Aae", "0.05"}}},
+    {"thicker teeth, a longer centre distance",
+     {{"Asne1", "0.08"}, {"Asni1", "0.02"}, {"Asne2", "0.1"}, {"Aae", "0.2"}, {"Aai", "0.1"}}},
+    {"allowances of an internal wheel", {{"z2", "-60"}, {"Asne2", "0.05"}, {"Asni2", "-0.05"}}},
 };
 
 // Members that record the order in which the entries came rather than the pair: the field left
@@ -226,6 +232,32 @@ TEST(DesignRoundTrip, ABallDiameterThatALaterEntryLeftOutOfRangeComesBackWithIts
     const DesignOpening refused = openDesignText(negative, refusedShown);
     EXPECT_FALSE(refused.session);
     EXPECT_EQ(refused.refusal.rfind("DM1=-1: The ball diameter of the pinion must be 0", 0), 0u) << refused.refusal;
+}
+
+// A design written before the allowances came opens with all of them 0; one whose thickness
+// allowance a later entry left beyond the thinner tooth comes back as it was saved.
+TEST(DesignRoundTrip, AllowancesMissingAreZeroAndKeptAsSaved) {
+    std::ostringstream err;
+    const auto session = typedSession({{"Asni1", "-3"}, {"Aae", "0.1"}, {"mn", "1"}}, err);
+    ASSERT_TRUE(session);
+    std::string problem;
+    const std::string text = writeDesign(session->state(), problem);
+    std::ostringstream shown;
+    const DesignOpening opening = openDesignText(text, shown);
+    ASSERT_TRUE(opening.session) << opening.refusal;
+    EXPECT_EQ(opening.session->state().Asni1, -3);
+    EXPECT_EQ(writeDesign(opening.session->state(), problem), text);
+
+    std::string old = text;
+    for (const char* line : {"\n    \"Asni1\": -3,", "\n    \"Aae\": 0.1,"}) {
+        const std::size_t at = old.find(line);
+        ASSERT_NE(at, std::string::npos) << line << " in " << text;
+        old.erase(at, std::string(line).size());
+    }
+    const DesignOpening older = openDesignText(old, shown);
+    ASSERT_TRUE(older.session) << older.refusal;
+    EXPECT_EQ(older.session->state().Asni1, 0);
+    EXPECT_EQ(older.session->state().Aae, 0);
 }
 
 // The pinion's tip moves with the wheel tool's addendum: the angle at the end of its involute is

@@ -38,13 +38,15 @@ const Settings kTypedEverywhere = {
     {"np", "7"}, {"n", "13"}, {"drawnTeeth1", "5"}, {"drawnTeeth2", "4"}, {"hFfP01*", "0.65"}, {"chamfer1On", "1"},
     {"alfaKP01Deg", "40"}, {"protub1On", "1"}, {"z0", "31"}, {"x0", "0.15"}, {"facewidth", "27"}, {"nLam", "6"},
     {"helixHand", "leva"}, {"teethPosition", "3"}, {"exportTolerance", "0.002"}, {"k1", "4"}, {"DM1", "6.5"},
-    {"sanMin*", "0.25"}, {"mapX1Min", "-0.4"}, {"mapX1Max", "0.7"}, {"mapNodes", "51"}, {"rimDiameter2", "300"}};
+    {"sanMin*", "0.25"}, {"mapX1Min", "-0.4"}, {"mapX1Max", "0.7"}, {"mapNodes", "51"}, {"rimDiameter2", "300"},
+    {"Asni1", "-0.12"}, {"Asne1", "-0.04"}, {"Asni2", "-0.15"}, {"Aae", "0.03"}, {"Aai", "-0.02"}};
 
 TEST(ReportContent, EveryInputOfTheDesignUnderItsWords) {
     const TypedPair pair(kTypedEverywhere);
     ASSERT_TRUE(pair.accepted) << pair.err.str();
     const ReportContent content = reportContent(pair.state());
-    EXPECT_EQ(headingsOf(content), (std::vector<std::string>{"Gear pair", "Gears", "Tools", "Settings"}));
+    EXPECT_EQ(headingsOf(content),
+              (std::vector<std::string>{"Gear pair", "Gears", "Tools", "Settings", "Tolerances", "Drawing data"}));
     const auto rows = rowsOf(content);
     for (DesignEntry entry : designEntries(pair.state())) {
         if (takesName(*entry.member)) continue;

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "analysis/ResultsTable.h"
+#include "analysis/ToleranceRows.h"
 #include "app/DesignMenu.h"
 #include "app/ExportMenu.h"
 #include "core/Global.h"
@@ -87,6 +88,7 @@ const ReportCase kReportCases[] = {
     {"LargePair", {{"z1", "400"}, {"z2", "400"}, {"mn", "25"}}, "large"},
     {"ManyMessages", {{"z2", "-96"}, {"alfanDeg", "71.694"}, {"betaDeg", "64.63"}}, "impossible"},
     {"LongDesignName", {}, kLongDesignName},
+    {"TolerancedPairThatJams", {{"Asne1", "0.05"}, {"Asne2", "0.02"}, {"Asni2", "-0.03"}, {"Aai", "-0.05"}}, "toleranced"},
 };
 
 // A fixed time of the header, to find it on every page.
@@ -133,7 +135,9 @@ TEST_P(PrintedReportTest, A4PagesWithTheSectionsInTheirOrder) {
     const QString text = flowingText(document());
     qsizetype at = 0;
     for (const char* heading : {"Gear pair Quantity", "Gears Quantity", "Tools", "Basic rack of each gear", "Settings",
-                                "Pictures Mesh", "Tooth of the pinion", "Tooth of the wheel", "Messages"}) {
+                                "Tolerances Each gear", "The pair", "Drawing data Drawing data of the pinion",
+                                "Drawing data of the wheel", "Pictures Mesh", "Tooth of the pinion", "Tooth of the wheel",
+                                "Messages"}) {
         const qsizetype found = text.indexOf(heading, at);
         EXPECT_GT(found, at - 1) << heading << " after what comes before it";
         if (found >= 0) at = found;
@@ -173,6 +177,27 @@ TEST_P(PrintedReportTest, EveryResultAppearsWithItsLabel) {
     EXPECT_TRUE(text.contains("Centre distance used a mm " + QString::fromStdString(fixed(s.aUsed, 4))));
     EXPECT_TRUE(text.contains("Working transverse pressure angle αwt ° " +
                               QString::fromStdString(fixed(s.alfawtUsed * 180 / kPi, 4))));
+}
+
+// Every limit of the allowances with its label, the jam warning under the smallest backlash where
+// the pair jams, and each gear's drawing data in a block of its own.
+TEST_P(PrintedReportTest, EveryLimitAndTheDrawingDataAppear) {
+    const QString text = flowingText(document());
+    for (const ResultRow& row : toleranceRows(state())) {
+        const QString expected = rowText({row.quantity, row.symbol, row.unit, row.pinion, row.wheel});
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+        if (!row.warning.empty()) {
+            EXPECT_TRUE(text.contains("Warning: " + QString::fromStdString(row.warning))) << row.warning;
+        }
+    }
+    EXPECT_EQ(text.contains("the teeth can jam: the smallest backlash is "), std::string(GetParam().name) == "TolerancedPairThatJams");
+    const qsizetype pinion = text.indexOf("Drawing data of the pinion"), wheel = text.indexOf("Drawing data of the wheel");
+    ASSERT_GE(pinion, 0);
+    ASSERT_GT(wheel, pinion);
+    for (const ResultRow& row : drawingDataRows(state())) {
+        EXPECT_GT(text.indexOf(rowText({row.quantity, row.symbol, row.unit, row.pinion}), pinion), pinion - 1) << row.quantity;
+        EXPECT_GT(text.indexOf(rowText({row.quantity, row.symbol, row.unit, row.wheel}), wheel), wheel - 1) << row.quantity;
+    }
 }
 
 // The value of an entry as the report shows it: the tip diameters as the results show them, the
