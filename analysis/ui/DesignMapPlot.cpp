@@ -98,12 +98,15 @@ DesignMapPlot::DesignMapPlot(std::function<MapPoint()> marker, QWidget* parent)
     setCursor(Qt::CrossCursor);
 }
 
+// A key marker the keys have moved stays where it was on the new map; one they have not moved
+// goes to the node nearest the pair, which the whole map has more closely than the coarse one.
 void DesignMapPlot::setMap(std::shared_ptr<const DesignMap> map) {
-    const std::optional<MapPoint> kept = keyMarker();
+    const std::optional<MapPoint> kept = keyMoved_ ? keyMarker() : std::nullopt;
     map_ = std::move(map);
     regions_ = hasGrid() ? regionImage(*map_) : QImage();
     keyNode_.reset();
-    if (hasGrid()) placeKeyMarker(kept && onGrid(map_->grid, *kept) ? *kept : marker_());
+    if (hasGrid() && kept && onGrid(map_->grid, *kept)) keyNode_ = nodeNearest(map_->grid, *kept);
+    else placeKeyMarker(marker_());
     update();
 }
 
@@ -112,6 +115,7 @@ bool DesignMapPlot::hasGrid() const { return map_ && map_->frame.problem.empty()
 void DesignMapPlot::placeKeyMarker(MapPoint near) {
     if (!hasGrid()) return;
     keyNode_ = nodeNearest(map_->grid, near);
+    keyMoved_ = false;
     update();
 }
 
@@ -123,6 +127,7 @@ std::optional<MapPoint> DesignMapPlot::keyMarker() const {
 void DesignMapPlot::moveKeyMarker(int across, int up) {
     if (!keyNode_) return;
     keyNode_ = steppedNode(map_->grid, *keyNode_, across, up);
+    keyMoved_ = true;
     update();
 }
 

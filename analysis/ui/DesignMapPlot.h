@@ -70,6 +70,8 @@ private:
     QImage regions_;
     bool dragStopped_ = false;
     std::optional<MapNodeIndex> keyNode_;
+    // The keys have moved the key marker since it was last put at the pair.
+    bool keyMoved_ = false;
     QStringList labels_;
 };
 

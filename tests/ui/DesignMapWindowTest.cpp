@@ -8,11 +8,13 @@
 #include <QScreen>
 #include <cmath>
 
+#include "analysis/DesignMap.h"
 #include "analysis/MapCursor.h"
 #include "analysis/MapNode.h"
 #include "analysis/ui/DesignMapPlot.h"
 #include "analysis/ui/DesignMapWindow.h"
 #include "core/Global.h"
+#include "support/TypedPair.h"
 #include "ui/MainWindowFixture.h"
 
 namespace gerolan {
@@ -398,6 +400,38 @@ TEST_F(DesignMapWindowTest, AutomaticRangesFollowAPairThatLeavesTheMap) {
     EXPECT_EQ(mapWindow().computationsStarted(), 2);
     QTRY_VERIFY_WITH_TIMEOUT(mapWindow().wholeMapShown(), kWholeMapMs);
     EXPECT_DOUBLE_EQ(plot().map()->frame.x1Min, 0.5);
+}
+
+} // namespace
+} // namespace gerolan
+
+namespace gerolan {
+namespace {
+
+// The coarse map comes first, its nodes apart from the pair's (51 nodes: the coarse ones lie at
+// -1 + 0.08 k, none at 0): the key marker goes to the node nearest the pair on the whole map,
+// unless the keys have moved it, when it stays where they put it.
+TEST(DesignMapKeyMarker, FollowsThePairFromTheCoarseMapToTheWholeOneUnlessMoved) {
+    const TypedPair pair(Settings{{"mapNodes", "51"}});
+    ASSERT_TRUE(pair.accepted) << pair.err.str();
+    std::shared_ptr<const DesignMap> coarse;
+    MapRun run;
+    run.stage = [&](const DesignMap& map) {
+        if (!map.whole) coarse = std::make_shared<const DesignMap>(map);
+    };
+    const auto whole = std::make_shared<const DesignMap>(computeDesignMap(pair.state(), run));
+    ASSERT_TRUE(coarse && whole->whole);
+    DesignMapPlot plot([&] { return MapPoint{pair.state().x1, pair.state().x2}; });
+    plot.setMap(coarse);
+    plot.setMap(whole);
+    ASSERT_TRUE(plot.keyMarkerNode());
+    EXPECT_NEAR(whole->grid.x1[plot.keyMarkerNode()->i], 0, 1e-12);
+    EXPECT_NEAR(whole->grid.x2[plot.keyMarkerNode()->j], 0, 1e-12);
+    plot.setMap(coarse);
+    plot.moveKeyMarker(1, 0);
+    const double moved = coarse->grid.x1[plot.keyMarkerNode()->i];
+    plot.setMap(whole);
+    EXPECT_NEAR(whole->grid.x1[plot.keyMarkerNode()->i], moved, 1e-12);
 }
 
 } // namespace
