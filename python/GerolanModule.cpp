@@ -227,10 +227,10 @@ py::dict mapObject(const DesignMap& map, double sanMinStar) {
 
 // The names of the entries that go through one window, for the class's help.
 std::string entryNames(MemberEntry first, MemberEntry last) {
-    std::string line;
+    std::string line = "\n   ";
     for (const Member& member : memberTable()) {
         if (member.entry < first || member.entry > last) continue;
-        if (line.size() - line.rfind('\n') > 80) line += "\n       ";
+        if (line.size() - line.rfind('\n') > 76) line += "\n   ";
         line += ' ' + member.name;
         if (isCheckBox(member)) line += "=0|1";
         const std::string choices = choiceNames(member);

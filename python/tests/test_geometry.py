@@ -125,3 +125,16 @@ def test_a_refused_tolerance_raises():
     with pytest.raises(gerolan.Refused) as refused:
         gerolan.Pair().section(1, tolerance=1.0)
     assert refused.value.name == "exportTolerance"
+
+
+def test_the_example_makes_a_closed_tooth_and_sweeps_x1(capsys):
+    import runpy
+    import os
+    example = runpy.run_path(os.path.join(os.path.dirname(__file__), "../examples/mesh_and_sweep.py"))
+    pinion, _ = gerolan.Pair().contours()
+    polygon, area = example["tooth_polygon"](pinion)
+    assert area > 0 and len(polygon) > 10
+    assert not np.any(np.all(np.diff(polygon, axis=0) == 0, axis=1))
+    example["main"]()
+    lines = capsys.readouterr().out.splitlines()
+    assert len(lines) == 7 and lines[1].split() == ["x1", "epsAlpha", "san1", "[mm]"]
