@@ -48,6 +48,17 @@ EntrySession::EntrySession(std::ostream& err) : err_(&err), view_(err) {
     toolsWindowCreated(s_);
 }
 
+EntrySession::EntrySession(const EntrySession& other, std::ostream& err)
+    : err_(&err), view_(other.view_), s_(other.s_), method_(other.method_), weakening_(other.weakening_),
+      technology_(other.technology_), backlashText_(other.backlashText_), refusalReason_(other.refusalReason_),
+      ballProblemShown_{other.ballProblemShown_[0], other.ballProblemShown_[1]},
+      jamWarningShown_(other.jamWarningShown_), backlashRefused_(other.backlashRefused_),
+      toolsOpen_(other.toolsOpen_), fellowOpen_(other.fellowOpen_) {
+    view_.writeMessagesTo(err);
+    s_.view = &view_;
+    view_.playBacklashWindow = [this] { playBacklashWindow(); };
+}
+
 bool EntrySession::accepted(const EntryWatch& watch, Window window, std::string_view control) {
     if (!watch.refused(s_, window, control)) return true;
     refusalReason_ = watch.silentReason(s_);

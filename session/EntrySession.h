@@ -16,6 +16,9 @@ class EntrySession {
 public:
     // Starts the program: a fresh pair record, the main window's creation, then the other windows'.
     explicit EntrySession(std::ostream& err);
+    // An independent copy of the session as it stands (the pair, the windows open, the choices
+    // and texts typed, the messages shown), writing the messages it shows from now on to `err`.
+    EntrySession(const EntrySession& other, std::ostream& err);
     EntrySession(const EntrySession&) = delete;
     EntrySession& operator=(const EntrySession&) = delete;
 

@@ -9,7 +9,7 @@
 #include "analysis/DesignMapSettings.h"
 #include "analysis/DrawingData.h"
 #include "cli/lib/DesignMapFile.h"
-#include "cli/lib/Report.h"
+#include "session/PairReport.h"
 #include "cli/lib/SessionCommands.h"
 #include "design/DesignOpen.h"
 #include "design/DesignStorage.h"

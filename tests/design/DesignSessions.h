@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/lib/Report.h"
+#include "session/PairReport.h"
 #include "design/DesignFile.h"
 #include "session/EntrySession.h"
 #include "session/MemberTable.h"

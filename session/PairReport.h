@@ -1,5 +1,5 @@
-// The JSON report of a run: every scalar member of the pair under its spelled name, the results
-// and inspection dimensions, and the messages shown.
+// The JSON report of a pair: every scalar member under its spelled name, the results and
+// inspection dimensions, and the messages shown (the command line's --report, the Python module's report()).
 #pragma once
 
 #include <string>

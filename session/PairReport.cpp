@@ -1,5 +1,5 @@
-// The JSON report of a run: every scalar member of the pair under its spelled name, the results and inspection dimensions, and the messages shown.
-#include "cli/lib/Report.h"
+// The JSON report of a pair: every scalar member of the pair under its spelled name, the results and inspection dimensions, and the messages shown.
+#include "session/PairReport.h"
 
 #include <string>
 #include <type_traits>

@@ -1,0 +1,35 @@
+// The numbers of the tooth-contour data file before their text: every point of every tooth and
+// lamella of both gears, in the order of the file.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/GearPairState.h"
+
+namespace gerolan {
+
+// The curve a point of a lamella lies on, in the order the file runs from the root-space centre
+// to the tip.
+enum class ContourSegment : std::uint8_t { Root, Fillet, Protuberance, Involute, Chamfer };
+
+// One gear's points as the data file writes them: for each tooth (in the order of the file) and
+// each lamella, the same points on both sides.
+struct GearContourPoints {
+    std::vector<int> teeth;               // the number of each block, "k.tooth from the left"
+    std::vector<double> z;                // each lamella's height, its "z =" line
+    std::vector<ContourSegment> segments; // the curve of each point of a lamella
+    // teeth x lamellas x points x {x left, y left, x right, y right}, mm.
+    std::vector<double> values;
+};
+
+struct ContourPoints {
+    GearContourPoints gears[2];  // pinion, wheel; no teeth where the gear is not drawn
+};
+
+// The points of the data file of the displayed position (as writeContourData writes them, without
+// the checks of the Data button): generated, placed and turned through the lamellas on `s`, which
+// is changed as a composition changes it.
+ContourPoints contourPoints(GearPairState& s);
+
+} // namespace gerolan
