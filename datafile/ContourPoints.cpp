@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "datafile/DataFileFormat.h"
+#include "datafile/LamellaPoints.h"
 #include "profile/Lamellas.h"
 #include "profile/MeshComposition.h"
 
@@ -12,19 +13,11 @@ namespace gerolan {
 
 namespace {
 
-// The segments of one lamella as formatToothPart writes them: the root-space centre, the fillet
-// and the protuberance without their last points, the involute (from the tip down on an internal
-// wheel), the chamfer without its first point.
+// The curve of each point of a lamella, in the order of the file.
 std::vector<ContourSegment> lamellaSegments(const ToothBlockLayout& layout) {
-    std::vector<ContourSegment> segments{ContourSegment::Root};
-    segments.insert(segments.end(), static_cast<std::size_t>(std::max(0, layout.np - 1)), ContourSegment::Fillet);
-    if (layout.protuberance)
-        segments.insert(segments.end(), static_cast<std::size_t>(std::max(0, layout.nProt - 1)),
-                        ContourSegment::Protuberance);
-    segments.insert(segments.end(), static_cast<std::size_t>(layout.n), ContourSegment::Involute);
-    if (layout.chamfer)
-        segments.insert(segments.end(), static_cast<std::size_t>(std::max(0, layout.nCham - 1)),
-                        ContourSegment::Chamfer);
+    std::vector<ContourSegment> segments;
+    forEachLamellaPoint(
+        ToothPoints{}, layout, [&](ContourSegment segment, const auto&, int) { segments.push_back(segment); }, [] {});
     return segments;
 }
 
@@ -35,15 +28,9 @@ public:
 
     void toothPlaced(const GearPairState&, int, int tooth, const ToothPoints& points) override {
         out_.teeth.push_back(tooth);
-        for (int j = 0; j < turn_.count; ++j) {
-            add(points.root, 0, j);
-            for (int i = 0; i < layout_.np - 1; ++i) add(points.fil, i, j);
-            if (layout_.protuberance)
-                for (int i = 0; i < layout_.nProt - 1; ++i) add(points.prot, i, j);
-            for (int i = 0; i < layout_.n; ++i) add(points.inv, layout_.reversedInvolute ? layout_.n - 1 - i : i, j);
-            if (layout_.chamfer)
-                for (int i = 1; i < layout_.nCham; ++i) add(points.cham, i, j);
-        }
+        for (int j = 0; j < turn_.count; ++j)
+            forEachLamellaPoint(
+                points, layout_, [&](ContourSegment, const auto& segment, int i) { add(segment, i, j); }, [] {});
     }
 
 private:

@@ -2,16 +2,12 @@
 // lamella of both gears, in the order of the file.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "core/GearPairState.h"
+#include "datafile/LamellaPoints.h"
 
 namespace gerolan {
-
-// The curve a point of a lamella lies on, in the order the file runs from the root-space centre
-// to the tip.
-enum class ContourSegment : std::uint8_t { Root, Fillet, Protuberance, Involute, Chamfer };
 
 // One gear's points as the data file writes them: for each tooth (in the order of the file) and
 // each lamella, the same points on both sides.

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/Global.h"
+#include "datafile/LamellaPoints.h"
 
 namespace gerolan {
 
@@ -145,26 +146,12 @@ FormattedBlock formatToothPart(int k, const ToothPoints& points, const ToothBloc
     for (int j = lamellas.first; j < lamellas.end; ++j) {
         out = putZLine(out, j * layout.lamThick, block.finite);
         out = putCrLf(out);
-        out = putLamellaLine(out, points.root, 0, turn, j, writeCoordinate, block.finite);
-        out = putCrLf(out);
-        // The last fillet and protuberance points and the first chamfer point are not written.
-        for (int i = 0; i < layout.np - 1; ++i)
-            out = putLamellaLine(out, points.fil, i, turn, j, writeCoordinate, block.finite);
-        out = putCrLf(out);
-        if (layout.protuberance) {
-            for (int i = 0; i < layout.nProt - 1; ++i)
-                out = putLamellaLine(out, points.prot, i, turn, j, writeCoordinate, block.finite);
-            out = putCrLf(out);
-        }
-        for (int i = 0; i < layout.n; ++i) {
-            const int point = layout.reversedInvolute ? layout.n - 1 - i : i;
-            out = putLamellaLine(out, points.inv, point, turn, j, writeCoordinate, block.finite);
-        }
-        out = putCrLf(out);
-        if (layout.chamfer) {
-            for (int i = 1; i < layout.nCham; ++i)
-                out = putLamellaLine(out, points.cham, i, turn, j, writeCoordinate, block.finite);
-        }
+        forEachLamellaPoint(
+            points, layout,
+            [&](ContourSegment, const auto& segment, int i) {
+                out = putLamellaLine(out, segment, i, turn, j, writeCoordinate, block.finite);
+            },
+            [&] { out = putCrLf(out); });
     }
     if (layout.closingBlank && lamellas.end == turn.count) out = putCrLf(out);
     block.size = static_cast<std::size_t>(out - start);
