@@ -46,25 +46,20 @@ void appendCurve(std::vector<Vertex>& flank, std::vector<Point2> points, PieceKi
     for (const Point2& p : points) flank.push_back({p, kind, tooth, side});
 }
 
-// One generated curve of the tooth: its side 2 points in the wide contour.
-struct ToothCurve {
-    Segment segment;
-    PieceKind kind;
-    int count = 0;
-};
-
-// The curves of the generated tooth from the root to the tip.
-std::vector<ToothCurve> toothCurves(const ToothSegments& segments, const ExportCounts& counts) {
-    std::vector<ToothCurve> curves{{Segment::Fillet, PieceKind::Fillet, counts.fillet}};
-    if (segments.protuberance) curves.push_back({Segment::Protuberance, PieceKind::Protuberance, counts.protuberance});
-    curves.push_back({Segment::Involute, PieceKind::Involute, counts.involute});
-    if (segments.chamfer) curves.push_back({Segment::Chamfer, PieceKind::Chamfer, counts.chamfer});
-    return curves;
+// The piece that a generated curve of the tooth becomes.
+PieceKind pieceKindOf(Segment segment) {
+    switch (segment) {
+    case Segment::Fillet: return PieceKind::Fillet;
+    case Segment::Protuberance: return PieceKind::Protuberance;
+    case Segment::Involute: return PieceKind::Involute;
+    case Segment::Chamfer: return PieceKind::Chamfer;
+    }
+    return PieceKind::Involute;
 }
 
 // Both flanks of one tooth placed at the tooth angle b, and the direction of its axis.
-PlacedFlanks placedFlanks(const GearPairState& s, int gear, const WideContour& wide, const std::vector<ToothCurve>& curves,
-                          const GearPlacement& placement, int tooth, double b, Point2 centre) {
+PlacedFlanks placedFlanks(const GearPairState& s, int gear, const WideContour& wide, const ToothSegments& segments,
+                          const ExportCounts& counts, const GearPlacement& placement, int tooth, double b, Point2 centre) {
     const ToothTurn turn(b);
     PlacedFlanks placed;
     placed.tooth = tooth;
@@ -78,15 +73,17 @@ PlacedFlanks placedFlanks(const GearPairState& s, int gear, const WideContour& w
     for (int side = 0; side < 2; ++side) {
         std::vector<Vertex>& flank = placed.flank[side];
         flank.push_back({place(root.x, root.y, side), PieceKind::RootLand, tooth, side});
-        for (const ToothCurve& curve : curves) {
+        for (const ToothCurve& curve : kFlankCurves) {
+            if (!hasCurve(segments, curve.segment)) continue;
             const auto k = static_cast<std::size_t>(curve.segment);
+            const int count = counts.*curve.count;
             std::vector<Point2> points;
-            points.reserve(static_cast<std::size_t>(curve.count));
-            for (int i = 0; i < curve.count; ++i) {
+            points.reserve(static_cast<std::size_t>(count));
+            for (int i = 0; i < count; ++i) {
                 const auto at = static_cast<std::size_t>(i);
                 points.push_back(place(wide.x[k][1][at], wide.y[k][1][at], side));
             }
-            appendCurve(flank, std::move(points), curve.kind, tooth, side);
+            appendCurve(flank, std::move(points), pieceKindOf(curve.segment), tooth, side);
         }
         // The flanks are mirror images about the tooth axis: their sum points along it.
         for (const Vertex& v : flank) {
@@ -283,12 +280,12 @@ GearSection gearSection(GearPairState s, int gear, double rimDiameter2) {
     const ToothToTolerance tooth = generateToTolerance(s, gear, s.exportTolerance);
     section.chordDeviation = tooth.deviation;
 
-    const std::vector<ToothCurve> curves = toothCurves(toothSegments(s, gear), tooth.counts);
+    const ToothSegments segments = toothSegments(s, gear);
     const GearPlacement placement = gearPlacement(s, gear, shares);
     std::vector<PlacedFlanks> placed;
     placed.reserve(static_cast<std::size_t>(std::max(teeth, 0)));
     forEachToothAngle(placement, teeth, [&](int k, double b) {
-        placed.push_back(placedFlanks(s, gear, wide, curves, placement, k, b, section.centre));
+        placed.push_back(placedFlanks(s, gear, wide, segments, tooth.counts, placement, k, b, section.centre));
     });
     sortCounterClockwise(placed);
     section.pieces = piecesOf(withoutTurnsBack(withoutRepeats(toothChain(placed, section.centre))));

@@ -17,6 +17,19 @@ struct Point2 {
 
 enum class PieceKind { RootLand, Fillet, Protuberance, Involute, Chamfer, TipLand };
 
+// The kind in words, as the refusals and the Python module name it ("root land", "fillet" ...).
+constexpr const char* pieceKindName(PieceKind kind) {
+    switch (kind) {
+    case PieceKind::RootLand: return "root land";
+    case PieceKind::Fillet: return "fillet";
+    case PieceKind::Protuberance: return "protuberance";
+    case PieceKind::Involute: return "involute";
+    case PieceKind::Chamfer: return "chamfer";
+    case PieceKind::TipLand: return "tip land";
+    }
+    return "";
+}
+
 // One piece of the outline: a run of generated points of one kind on one tooth. Its first point
 // is the last point of the piece before it, the same binary value.
 struct OutlinePiece {

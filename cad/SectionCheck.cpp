@@ -16,22 +16,10 @@ namespace gerolan {
 
 namespace {
 
-const char* kindName(PieceKind kind) {
-    switch (kind) {
-    case PieceKind::RootLand: return "root land";
-    case PieceKind::Fillet: return "fillet";
-    case PieceKind::Protuberance: return "protuberance";
-    case PieceKind::Involute: return "involute";
-    case PieceKind::Chamfer: return "chamfer";
-    case PieceKind::TipLand: return "tip land";
-    }
-    return "";
-}
-
 std::string gearName(const GearSection& section) { return section.gear == 1 ? "pinion" : "wheel"; }
 
 std::string whereIs(const OutlinePiece& piece) {
-    return std::string(kindName(piece.kind)) + " of tooth " + std::to_string(piece.tooth);
+    return std::string(pieceKindName(piece.kind)) + " of tooth " + std::to_string(piece.tooth);
 }
 
 // The closed outline as a list of edges, each ending at `to` and belonging to piece `piece`.

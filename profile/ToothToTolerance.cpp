@@ -20,22 +20,6 @@ constexpr double kCornerTurn = 0.5;
 // Rounds of raising the points; each aims at the tolerance from the last one's estimate.
 constexpr int kRounds = 6;
 
-struct Curve {
-    Segment segment;
-    int ExportCounts::*count;
-};
-
-constexpr Curve kCurves[] = {{Segment::Involute, &ExportCounts::involute},
-                             {Segment::Fillet, &ExportCounts::fillet},
-                             {Segment::Chamfer, &ExportCounts::chamfer},
-                             {Segment::Protuberance, &ExportCounts::protuberance}};
-
-bool generated(const ToothSegments& segments, Segment segment) {
-    if (segment == Segment::Chamfer) return segments.chamfer;
-    if (segment == Segment::Protuberance) return segments.protuberance;
-    return true;
-}
-
 void useCounts(GearPairState& s, const ExportCounts& counts) {
     s.n = counts.involute;
     s.np = counts.fillet;
@@ -80,6 +64,12 @@ double chordDeviation(const double* x, const double* y, int count) {
     return largest;
 }
 
+bool hasCurve(const ToothSegments& segments, Segment segment) {
+    if (segment == Segment::Protuberance) return segments.protuberance;
+    if (segment == Segment::Chamfer) return segments.chamfer;
+    return true;
+}
+
 ToothToTolerance generateToTolerance(GearPairState& s, int gear, double tolerance) {
     const ToothSegments segments = toothSegments(s, gear);
     ToothToTolerance result;
@@ -90,8 +80,8 @@ ToothToTolerance generateToTolerance(GearPairState& s, int gear, double toleranc
         generateGear(s, gear, ChordSearch::Unspaced);
         ExportCounts next = result.counts;
         result.deviation = 0;
-        for (const Curve& curve : kCurves) {
-            if (!generated(segments, curve.segment)) continue;
+        for (const ToothCurve& curve : kFlankCurves) {
+            if (!hasCurve(segments, curve.segment)) continue;
             const auto k = static_cast<std::size_t>(curve.segment);
             const double deviation =
                 chordDeviation(s.wideContour->x[k][1].data(), s.wideContour->y[k][1].data(), result.counts.*curve.count);

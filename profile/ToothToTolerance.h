@@ -3,6 +3,8 @@
 #pragma once
 
 #include "core/GearPairState.h"
+#include "profile/ContourCurves.h"
+#include "profile/MeshComposition.h"
 
 namespace gerolan {
 
@@ -11,6 +13,22 @@ struct ExportCounts {
     int involute = 0, fillet = 0, chamfer = 0, protuberance = 0;
     friend bool operator==(const ExportCounts&, const ExportCounts&) = default;
 };
+
+// A curve of the tooth and its count among the counts.
+struct ToothCurve {
+    Segment segment;
+    int ExportCounts::*count;
+};
+
+// The curves of a flank from the root towards the tip.
+inline constexpr ToothCurve kFlankCurves[] = {{Segment::Fillet, &ExportCounts::fillet},
+                                              {Segment::Protuberance, &ExportCounts::protuberance},
+                                              {Segment::Involute, &ExportCounts::involute},
+                                              {Segment::Chamfer, &ExportCounts::chamfer}};
+
+// The fillet and the involute are always generated, a protuberance and a chamfer where the
+// gear's tool cuts them.
+bool hasCurve(const ToothSegments& segments, Segment segment);
 
 // The chords of the exports aim at this share of the tolerance: the estimate of a curve's
 // deviation takes its curvature at the points, which the chords between them may exceed.

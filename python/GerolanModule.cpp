@@ -91,18 +91,6 @@ const char* segmentName(ContourSegment segment) {
     return "";
 }
 
-const char* pieceName(PieceKind kind) {
-    switch (kind) {
-    case PieceKind::RootLand: return "root land";
-    case PieceKind::Fillet: return "fillet";
-    case PieceKind::Protuberance: return "protuberance";
-    case PieceKind::Involute: return "involute";
-    case PieceKind::Chamfer: return "chamfer";
-    case PieceKind::TipLand: return "tip land";
-    }
-    return "";
-}
-
 py::dict gearContours(const GearContourPoints& gear) {
     const auto teeth = static_cast<py::ssize_t>(gear.teeth.size());
     const auto lamellas = static_cast<py::ssize_t>(gear.z.size());
@@ -231,10 +219,7 @@ std::string entryNames(MemberEntry first, MemberEntry last) {
     for (const Member& member : memberTable()) {
         if (member.entry < first || member.entry > last) continue;
         if (line.size() - line.rfind('\n') > 76) line += "\n   ";
-        line += ' ' + member.name;
-        if (isCheckBox(member)) line += "=0|1";
-        const std::string choices = choiceNames(member);
-        if (!choices.empty()) line += '=' + choices;
+        line += ' ' + spelledEntry(member);
     }
     return line;
 }
@@ -259,8 +244,8 @@ std::string pairHelp() {
            entryNames(MemberEntry::FellowField, MemberEntry::FellowCheckBox) + "\n"
            "  Backlash window, as picked when a later jn opens it:" +
            entryNames(MemberEntry::BacklashChoice, MemberEntry::BacklashChoice) + "\n"
-           "  Starting position window (teethPosition=0..4, helixHand=prava|leva, nLam above 0 selects\n"
-           "  the space task):" + entryNames(MemberEntry::StartPosition, MemberEntry::StartPosition) + "\n"
+           "  Starting position window (nLam above 0 selects the space task):" +
+           entryNames(MemberEntry::StartPosition, MemberEntry::StartPosition) + "\n"
            "  Exports and results:" + entryNames(MemberEntry::Setting, MemberEntry::Setting) + "\n"
            "  Picture:" + entryNames(MemberEntry::PictureSetting, MemberEntry::PictureSetting) + "\n"
            "\n"
@@ -464,9 +449,9 @@ PYBIND11_MODULE(gerolan, m) {
     m.attr("SEGMENTS") = py::make_tuple(segmentName(ContourSegment::Root), segmentName(ContourSegment::Fillet),
                                         segmentName(ContourSegment::Protuberance), segmentName(ContourSegment::Involute),
                                         segmentName(ContourSegment::Chamfer));
-    m.attr("PIECES") = py::make_tuple(pieceName(PieceKind::RootLand), pieceName(PieceKind::Fillet),
-                                      pieceName(PieceKind::Protuberance), pieceName(PieceKind::Involute),
-                                      pieceName(PieceKind::Chamfer), pieceName(PieceKind::TipLand));
+    m.attr("PIECES") = py::make_tuple(pieceKindName(PieceKind::RootLand), pieceKindName(PieceKind::Fillet),
+                                      pieceKindName(PieceKind::Protuberance), pieceKindName(PieceKind::Involute),
+                                      pieceKindName(PieceKind::Chamfer), pieceKindName(PieceKind::TipLand));
 
     m.def(
         "load",

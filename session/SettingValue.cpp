@@ -19,6 +19,15 @@ bool isCheckBox(const Member& member) {
     return member.entry == MemberEntry::ToolsCheckBox || member.entry == MemberEntry::FellowCheckBox;
 }
 
+std::string spelledEntry(const Member& member) {
+    std::string spelled = member.name;
+    if (isCheckBox(member)) spelled += "=0|1";
+    if (const std::string choices = choiceNames(member); !choices.empty()) spelled += '=' + choices;
+    if (member.name == "teethPosition") spelled += "=0..4";
+    if (member.name == "helixHand") spelled += "=prava|leva";
+    return spelled;
+}
+
 std::string settingValueProblem(const Member& member, std::string_view value) {
     if (isCheckBox(member) && value != "0" && value != "1") return member.name + " takes 0 or 1";
     if (member.entry == MemberEntry::BacklashChoice && !choiceKnown(member, value))

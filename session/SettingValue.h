@@ -9,6 +9,10 @@
 namespace gerolan {
 
 bool isCheckBox(const Member& member);
+
+// The member as the usage texts list it: its name and, where it takes only some values, what
+// they are ("chamfer1On=0|1", "BacklashMethod=Direct|ExtraAmc|WheelShift", "teethPosition=0..4").
+std::string spelledEntry(const Member& member);
 // Empty when the value can be given to the member; otherwise the problem, such as
 // "chamfer1On takes 0 or 1". The text of a field is left to the field's entry rule; the boxes
 // take 0 or 1, the choices and radio groups one of their names.

@@ -13,23 +13,6 @@ namespace gerolan {
 
 namespace {
 
-struct Curve {
-    Segment segment;
-    int ExportCounts::*count;
-};
-
-// The curves of a flank from the root towards the tip.
-constexpr Curve kFlankCurves[] = {{Segment::Fillet, &ExportCounts::fillet},
-                                  {Segment::Protuberance, &ExportCounts::protuberance},
-                                  {Segment::Involute, &ExportCounts::involute},
-                                  {Segment::Chamfer, &ExportCounts::chamfer}};
-
-bool hasCurve(const ToothSegments& segments, Segment segment) {
-    if (segment == Segment::Protuberance) return segments.protuberance;
-    if (segment == Segment::Chamfer) return segments.chamfer;
-    return true;
-}
-
 double distance(ContourPoint a, ContourPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // The line's points of one flank: side 0 is the mirror (-x, y) of the generated side.
@@ -102,7 +85,7 @@ void generateToothOutline(const GearPairState& s, int gear, double tolerance, Wi
     // Side 1 from its root-space centre up to the tip; its last point is where the tip land starts.
     line.add({-root.x, root.y});
     bool first = true;
-    for (const Curve& curve : kFlankCurves) {
+    for (const ToothCurve& curve : kFlankCurves) {
         if (!hasCurve(segments, curve.segment)) continue;
         line.curve(wide, curve.segment, counts.*curve.count, 0, first);
         first = false;
@@ -112,7 +95,7 @@ void generateToothOutline(const GearPairState& s, int gear, double tolerance, Wi
     FlankBuilder rising(side2, tolerance);
     rising.add({root.x, root.y});
     first = true;
-    for (const Curve& curve : kFlankCurves) {
+    for (const ToothCurve& curve : kFlankCurves) {
         if (!hasCurve(segments, curve.segment)) continue;
         rising.curve(wide, curve.segment, counts.*curve.count, 1, first);
         first = false;

@@ -46,19 +46,8 @@ std::optional<Setting> parseSetting(std::string_view text, std::string& problem)
 
 std::string namesOf(MemberEntry first, MemberEntry last) {
     std::string line;
-    for (const Member& member : memberTable()) {
-        if (member.entry < first || member.entry > last) continue;
-        line += ' ';
-        line += member.name;
-        if (isCheckBox(member)) line += "=0|1";
-        if (member.entry == MemberEntry::BacklashChoice || member.name == "viewStyle" ||
-            member.name == "pictureFrame") {
-            line += '=';
-            line += choiceNames(member);
-        }
-        if (member.name == "teethPosition") line += "=0..4";
-        if (member.name == "helixHand") line += "=prava|leva";
-    }
+    for (const Member& member : memberTable())
+        if (member.entry >= first && member.entry <= last) line += ' ' + spelledEntry(member);
     return line;
 }
 

@@ -8,6 +8,7 @@
 
 #include "analysis/PairResults.h"
 #include "tests/analysis/MeasuredContour.h"
+#include "tests/analysis/StandardGear.h"
 
 namespace gerolan {
 namespace {
@@ -16,7 +17,7 @@ using measure::GearContour;
 using measure::Settings;
 using measure::TypedPair;
 
-inline constexpr double kAgreement = 1e-6;  // mm
+using standard::kAgreement;
 
 struct PairCase {
     const char* name;
@@ -46,78 +47,6 @@ const PairCase kPairs[] = {
     {"internal, helical", dense({{"z1", "20"}, {"z2", "-61"}, {"betaDeg", "12"}, {"jn", "0.15"}})},
 };
 
-// ---- The standard's formulas, from the pair's inputs ----
-
-struct Standard {
-    double mn, alfan, beta, z, x, alfat, betab, d, db, da, thinning;
-    bool internal;
-};
-
-// The normal thickness that the backlash takes off the gear: jn / cos(alfan) shared by the
-// weakening when the teeth themselves are thinned.
-double expectedThinning(const GearPairState& s, int gear) {
-    if (s.method != BacklashMethod::Direct || !(s.jn > 0)) return 0;
-    const double whole = s.jn / std::cos(s.alfan);
-    switch (s.weakening) {
-    case Weakening::Both: return whole / 2;
-    case Weakening::PinionOnly: return gear == 1 ? whole : 0;
-    case Weakening::WheelOnly: return gear == 2 ? whole : 0;
-    }
-    return 0;
-}
-
-Standard standardOf(const GearPairState& s, int gear) {
-    Standard g{};
-    g.mn = s.mn;
-    g.alfan = s.alfanDeg * kPi / 180;
-    g.beta = s.betaDeg * kPi / 180;
-    g.internal = gear == 2 && s.z2 < 0;
-    g.z = std::fabs(gear == 1 ? s.z1 : s.z2);
-    g.x = gear == 1 ? s.x1 : s.x2;
-    g.alfat = std::atan(std::tan(g.alfan) / std::cos(g.beta));
-    g.betab = std::asin(std::sin(g.beta) * std::cos(g.alfan));
-    g.d = g.z * g.mn / std::cos(g.beta);
-    g.db = g.d * std::cos(g.alfat);
-    g.da = std::fabs(gear == 1 ? s.da1 : s.da2);
-    g.thinning = expectedThinning(s, gear);
-    return g;
-}
-
-double inv(double a) { return std::tan(a) - a; }
-double invInverse(double v) {
-    double a = 0.5;
-    for (int i = 0; i < 100; ++i) a -= (inv(a) - v) / (std::tan(a) * std::tan(a));
-    return a;
-}
-
-// sn = mn (pi/2 + 2 x tan alfan) less the thinning; the internal wheel's tooth grows with x2 as the program cuts it.
-double standardSn(const Standard& g) { return g.mn * (kPi / 2 + 2 * g.x * std::tan(g.alfan)) - g.thinning; }
-
-// ISO 21771: k from the measuring points at d + 2 x mn.
-double standardK(const Standard& g) {
-    const double alfaMt = std::acos(g.db / (g.d + 2 * g.x * g.mn));
-    const double k = g.z / kPi * (std::tan(alfaMt) / std::pow(std::cos(g.betab), 2) - 2 * g.x * std::tan(g.alfan) / g.z - inv(g.alfat)) + 0.5;
-    return std::nearbyint(k);
-}
-
-double standardWk(const Standard& g, double k) {
-    return g.mn * std::cos(g.alfan) * ((k - 0.5) * kPi + g.z * inv(g.alfat)) + 2 * g.x * g.mn * std::sin(g.alfan) -
-           g.thinning * std::cos(g.alfan);
-}
-
-// The centre pressure angle of the balls: over them on an external gear, between them on an internal one.
-double standardAlfaMt(const Standard& g, double DM) {
-    const double space = (kPi / 2 - 2 * g.x * std::tan(g.alfan)) / g.z + g.thinning / (g.mn * g.z);
-    const double ball = DM / (g.mn * g.z * std::cos(g.alfan));
-    return invInverse(g.internal ? inv(g.alfat) - ball + space : inv(g.alfat) + ball - space);
-}
-
-double standardMdK(const Standard& g, double DM) {
-    const double dM = g.mn * g.z * std::cos(g.alfat) / (std::cos(g.beta) * std::cos(standardAlfaMt(g, DM)));
-    const double across = std::fmod(g.z, 2.0) == 0 ? dM : dM * std::cos(kPi / (2 * g.z));
-    return g.internal ? across - DM : across + DM;
-}
-
 class PairInspection : public ::testing::TestWithParam<PairCase> {
 protected:
     void SetUp() override {
@@ -131,13 +60,13 @@ protected:
 TEST_P(PairInspection, ThicknessesAsTheStandardGivesThem) {
     for (int gear = 1; gear <= 2; ++gear) {
         SCOPED_TRACE(gear);
-        const Standard g = standardOf(s(), gear);
+        const standard::Gear g = standard::gearOf(s(), gear);
         const GearResults r = gearResults(s(), gear);
-        EXPECT_NEAR(r.sn, standardSn(g), kAgreement);
+        EXPECT_NEAR(r.sn, g.sn, kAgreement);
 
         // Chordal values on the virtual spur gear of the normal section.
         const double zn = g.z / (std::pow(std::cos(g.betab), 2) * std::cos(g.beta));
-        const double psi = standardSn(g) / (zn * g.mn);
+        const double psi = g.sn / (zn * g.mn);
         const double sagitta = zn * g.mn / 2 * (1 - std::cos(psi));
         EXPECT_NEAR(r.chordal.sc, zn * g.mn * std::sin(psi), kAgreement);
         EXPECT_NEAR(r.chordal.hc, g.internal ? (g.d - g.da) / 2 - sagitta : (g.da - g.d) / 2 + sagitta, kAgreement);
@@ -145,7 +74,7 @@ TEST_P(PairInspection, ThicknessesAsTheStandardGivesThem) {
         // On the tip cylinder (on the working involute, the tooth here has no chamfer at the tip).
         if (!toothSegments(s(), gear).chamfer) {
             const double alfaAt = std::acos(g.db / g.da);
-            const double half = standardSn(g) / (g.mn * g.z) + (g.internal ? inv(alfaAt) - inv(g.alfat) : inv(g.alfat) - inv(alfaAt));
+            const double half = g.sn / (g.mn * g.z) + (g.internal ? standard::inv(alfaAt) - standard::inv(g.alfat) : standard::inv(g.alfat) - standard::inv(alfaAt));
             const double betaA = std::atan(std::tan(g.beta) * g.da / g.d);
             EXPECT_NEAR(r.tip.san, g.da * half * std::cos(betaA), kAgreement);
         }
@@ -155,15 +84,15 @@ TEST_P(PairInspection, ThicknessesAsTheStandardGivesThem) {
 TEST_P(PairInspection, SpanAsTheStandardGivesIt) {
     for (int gear = 1; gear <= 2; ++gear) {
         SCOPED_TRACE(gear);
-        const Standard g = standardOf(s(), gear);
+        const standard::Gear g = standard::gearOf(s(), gear);
         const SpanMeasurement span = spanMeasurement(s(), gear);
         ASSERT_EQ(span.available, !g.internal);
         if (g.internal) continue;
         EXPECT_TRUE(span.kAutomatic);
-        EXPECT_EQ(span.k, standardK(g));
-        EXPECT_NEAR(span.Wk, standardWk(g, span.k), kAgreement);
+        EXPECT_EQ(span.k, standard::spanTeeth(g));
+        EXPECT_NEAR(span.Wk, standard::span(g, span.k), kAgreement);
         // The anvils' points on a helical gear: Wk in the normal section is Wk cos(betab) across the axis.
-        EXPECT_NEAR(span.dMeasuring, std::hypot(g.db, standardWk(g, span.k) * std::cos(g.betab)), kAgreement);
+        EXPECT_NEAR(span.dMeasuring, std::hypot(g.db, standard::span(g, span.k) * std::cos(g.betab)), kAgreement);
         EXPECT_FALSE(span.belowForm || span.aboveTipEnd) << "the automatic k measures on the active flank";
 
         // Set by the user, the span is taken over the teeth set.
@@ -171,20 +100,20 @@ TEST_P(PairInspection, SpanAsTheStandardGivesIt) {
         (gear == 1 ? set.k1 : set.k2) = span.k + 1;
         const SpanMeasurement wider = spanMeasurement(set, gear);
         EXPECT_FALSE(wider.kAutomatic);
-        EXPECT_NEAR(wider.Wk, standardWk(g, span.k + 1), kAgreement);
+        EXPECT_NEAR(wider.Wk, standard::span(g, span.k + 1), kAgreement);
     }
 }
 
 TEST_P(PairInspection, BallsAsTheStandardGivesThem) {
     for (int gear = 1; gear <= 2; ++gear) {
         SCOPED_TRACE(gear);
-        const Standard g = standardOf(s(), gear);
+        const standard::Gear g = standard::gearOf(s(), gear);
         const BallMeasurement balls = ballMeasurement(s(), gear);
         EXPECT_TRUE(balls.DMAutomatic);
-        EXPECT_NEAR(balls.MdK, standardMdK(g, balls.DM), kAgreement);
+        EXPECT_NEAR(balls.MdK, standard::overBalls(g, balls.DM), kAgreement);
         EXPECT_FALSE(balls.warning()) << "the automatic ball touches on the active flank";
         // The automatic ball: its transverse width DM / cos(betab) touches at |d + 2 x mn|.
-        const double centreRoll = std::tan(standardAlfaMt(g, balls.DM));
+        const double centreRoll = std::tan(standard::ballCentreAngle(g, balls.DM));
         const double widthRoll = balls.DM / std::cos(g.betab) / g.db;
         const double contactRoll = g.internal ? centreRoll + widthRoll : centreRoll - widthRoll;
         EXPECT_NEAR(g.db * std::hypot(1, contactRoll), std::fabs((gear == 1 ? s().d1 : s().d2) + 2 * g.x * g.mn), kAgreement);
@@ -194,7 +123,7 @@ TEST_P(PairInspection, BallsAsTheStandardGivesThem) {
         const BallMeasurement chosen = ballMeasurement(set, gear);
         EXPECT_FALSE(chosen.DMAutomatic);
         EXPECT_EQ(chosen.DM, 7.5);
-        EXPECT_NEAR(chosen.MdK, standardMdK(g, 7.5), kAgreement);
+        EXPECT_NEAR(chosen.MdK, standard::overBalls(g, 7.5), kAgreement);
     }
 }
 
@@ -204,7 +133,7 @@ TEST_P(PairInspection, BallsAsTheStandardGivesThem) {
 TEST_P(PairInspection, BallRangeEndsAtTheEndsOfTheActiveFlank) {
     for (int gear = 1; gear <= 2; ++gear) {
         SCOPED_TRACE(gear);
-        const Standard g = standardOf(s(), gear);
+        const standard::Gear g = standard::gearOf(s(), gear);
         const double form = std::fabs(gear == 1 ? s().dFf1 : s().dFf2);
         const double tipEnd = std::fabs(gear == 1 ? s().dTipEnd1 : s().dTipEnd2);
         const double flankStart = g.internal ? form : std::fmax(g.db, form);
@@ -217,8 +146,8 @@ TEST_P(PairInspection, BallRangeEndsAtTheEndsOfTheActiveFlank) {
         EXPECT_FALSE(greatest.warning());
         EXPECT_NEAR(least.dContact, flankStart, kAgreement);
         EXPECT_NEAR(greatest.dContact, flankEnd, kAgreement);
-        EXPECT_NEAR(least.MdK, standardMdK(g, range.least), kAgreement);
-        EXPECT_NEAR(greatest.MdK, standardMdK(g, range.greatest), kAgreement);
+        EXPECT_NEAR(least.MdK, standard::overBalls(g, range.least), kAgreement);
+        EXPECT_NEAR(greatest.MdK, standard::overBalls(g, range.greatest), kAgreement);
         EXPECT_TRUE(ballMeasurementWith(s(), gear, range.least * (1 - 1e-9)).belowForm);
         EXPECT_TRUE(ballMeasurementWith(s(), gear, range.greatest * (1 + 1e-9)).aboveTipEnd);
         if (s().beta != 0) continue;

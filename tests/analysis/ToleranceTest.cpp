@@ -15,6 +15,7 @@
 #include "analysis/SpanMeasurement.h"
 #include "analysis/Tolerances.h"
 #include "tests/analysis/MeasuredContour.h"
+#include "tests/analysis/StandardGear.h"
 
 namespace gerolan {
 namespace {
@@ -24,7 +25,7 @@ using measure::Settings;
 using measure::TypedPair;
 using measure::Vec;
 
-inline constexpr double kAgreement = 1e-6;  // mm
+using standard::kAgreement;
 
 struct ToleranceCase {
     const char* name;
@@ -63,73 +64,14 @@ const ToleranceCase kCases[] = {
     {"jams", tolerated({}, {{"Asne1", "0.1"}, {"Asni1", "0.02"}, {"Aai", "-0.1"}})},
 };
 
-// ---- The standard's formulas, from the pair's inputs ----
-
-double inv(double a) { return std::tan(a) - a; }
-double invInverse(double v) {
-    double a = 0.5;
-    for (int i = 0; i < 100; ++i) a -= (inv(a) - v) / (std::tan(a) * std::tan(a));
-    return a;
-}
-
-struct Gear {
-    double mn, alfan, beta, alfat, betab, z, x, d, db, sn;
-    bool internal;
-};
-
-// The normal thickness that the backlash takes off the gear when the teeth themselves are thinned.
-double thinningOf(const GearPairState& s, int gear) {
-    if (s.method != BacklashMethod::Direct || !(s.jn > 0)) return 0;
-    const double whole = s.jn / std::cos(s.alfan);
-    switch (s.weakening) {
-    case Weakening::Both: return whole / 2;
-    case Weakening::PinionOnly: return gear == 1 ? whole : 0;
-    case Weakening::WheelOnly: return gear == 2 ? whole : 0;
-    }
-    return 0;
-}
-
-// The gear at the tooth thickness that the allowance gives.
-Gear gearOf(const GearPairState& s, int gear, double allowance) {
-    Gear g{};
-    g.mn = s.mn;
-    g.alfan = s.alfanDeg * kPi / 180;
-    g.beta = s.betaDeg * kPi / 180;
-    g.alfat = std::atan(std::tan(g.alfan) / std::cos(g.beta));
-    g.betab = std::asin(std::sin(g.beta) * std::cos(g.alfan));
-    g.internal = gear == 2 && s.z2 < 0;
-    g.z = std::fabs(gear == 1 ? s.z1 : s.z2);
-    g.x = gear == 1 ? s.x1 : s.x2;
-    g.d = g.z * g.mn / std::cos(g.beta);
-    g.db = g.d * std::cos(g.alfat);
-    g.sn = g.mn * (kPi / 2 + 2 * g.x * std::tan(g.alfan)) - thinningOf(s, gear) + allowance;
-    return g;
-}
-
-double standardWk(const Gear& g, double k) {
-    return g.mn * std::cos(g.alfan) * ((k - 1) * kPi + g.z * inv(g.alfat)) + g.sn * std::cos(g.alfan);
-}
-
-double standardMdK(const Gear& g, double DM) {
-    const double space = kPi / g.z - g.sn / (g.mn * g.z);
-    const double ball = DM / (g.mn * g.z * std::cos(g.alfan));
-    const double alfaM = invInverse(g.internal ? inv(g.alfat) - ball + space : inv(g.alfat) + ball - space);
-    const double dM = g.db / std::cos(alfaM);
-    const double across = std::fmod(g.z, 2.0) == 0 ? dM : dM * std::cos(kPi / (2 * g.z));
-    return g.internal ? across - DM : across + DM;
-}
-
-double standardSc(const Gear& g) {
-    const double zn = g.z / (std::pow(std::cos(g.betab), 2) * std::cos(g.beta));
-    return zn * g.mn * std::sin(g.sn / (zn * g.mn));
-}
+// ---- The standard's backlash, from the gears of tests/analysis/StandardGear.h ----
 
 // On the working circle of diameter dy: s_y = dy (s/d + inv alfat - inv alfa_y); the internal
 // wheel's tooth, which grows outwards, s_y = dy (s/d - inv alfat + inv alfa_y).
-double thicknessAt(const Gear& g, double dy) {
+double thicknessAt(const standard::Gear& g, double dy) {
     const double alfaY = std::acos(g.db / dy);
     const double st = g.sn / std::cos(g.beta);
-    return dy * (st / g.d + (g.internal ? -1 : 1) * (inv(g.alfat) - inv(alfaY)));
+    return dy * (st / g.d + (g.internal ? -1 : 1) * (standard::inv(g.alfat) - standard::inv(alfaY)));
 }
 
 struct StandardBacklash {
@@ -138,7 +80,7 @@ struct StandardBacklash {
 
 // jt = pw - sw1 - sw2 at the centre distance a (magnitude), its own working pressure angle from
 // cos(alfawt) = (db2 +- db1) / 2a; jn = jt cos(alfawt) cos(betab).
-StandardBacklash standardBacklash(const Gear& pinion, const Gear& wheel, double a) {
+StandardBacklash standardBacklash(const standard::Gear& pinion, const standard::Gear& wheel, double a) {
     const double alfawt = std::acos((wheel.db + (wheel.internal ? -1 : 1) * pinion.db) / (2 * a));
     const double dw1 = pinion.db / std::cos(alfawt), dw2 = wheel.db / std::cos(alfawt);
     const double jt = kPi * dw1 / pinion.z - thicknessAt(pinion, dw1) - thicknessAt(wheel, dw2);
@@ -173,23 +115,23 @@ TEST_P(Tolerances, GearLimitsAsTheStandardGivesThem) {
         SCOPED_TRACE(gear);
         const GearLimits& limits = gear == 1 ? r.pinion : r.wheel;
         const double upper = gear == 1 ? s().Asne1 : s().Asne2, lower = gear == 1 ? s().Asni1 : s().Asni2;
-        const Gear max = gearOf(s(), gear, upper), min = gearOf(s(), gear, lower);
+        const standard::Gear max = standard::gearOf(s(), gear, upper), min = standard::gearOf(s(), gear, lower);
         EXPECT_NEAR(limits.snMax, max.sn, kAgreement);
         EXPECT_NEAR(limits.snMin, min.sn, kAgreement);
-        EXPECT_NEAR(limits.scMax, standardSc(max), kAgreement);
-        EXPECT_NEAR(limits.scMin, standardSc(min), kAgreement);
+        EXPECT_NEAR(limits.scMax, standard::chordalThickness(max), kAgreement);
+        EXPECT_NEAR(limits.scMin, standard::chordalThickness(min), kAgreement);
         const SpanMeasurement span = spanMeasurement(s(), gear);
         ASSERT_EQ(limits.spanAvailable, !max.internal);
         if (limits.spanAvailable) {
-            EXPECT_NEAR(limits.WkMax, standardWk(max, span.k), kAgreement);
-            EXPECT_NEAR(limits.WkMin, standardWk(min, span.k), kAgreement);
+            EXPECT_NEAR(limits.WkMax, standard::span(max, span.k), kAgreement);
+            EXPECT_NEAR(limits.WkMin, standard::span(min, span.k), kAgreement);
             // The textbook's change of Wk: the allowance times cos(alfan).
             EXPECT_NEAR(limits.WkMax - span.Wk, upper * std::cos(max.alfan), kAgreement);
         }
         const double DM = ballMeasurement(s(), gear).DM;
         EXPECT_TRUE(limits.ballsPlaced);
-        EXPECT_NEAR(limits.MdKMax, standardMdK(max, DM), kAgreement);
-        EXPECT_NEAR(limits.MdKMin, standardMdK(min, DM), kAgreement);
+        EXPECT_NEAR(limits.MdKMax, standard::overBalls(max, DM), kAgreement);
+        EXPECT_NEAR(limits.MdKMin, standard::overBalls(min, DM), kAgreement);
     }
 }
 
@@ -198,7 +140,7 @@ TEST_P(Tolerances, BacklashAsTheStandardGivesIt) {
     double jtMin = 1e300, jtMax = -1e300, jnMin = 1e300, jnMax = -1e300;
     for (const Combination& c : combinationsOf(s())) {
         const StandardBacklash b =
-            standardBacklash(gearOf(s(), 1, c.allowance1), gearOf(s(), 2, c.allowance2), std::fabs(s().aUsed) + c.aChange);
+            standardBacklash(standard::gearOf(s(), 1, c.allowance1), standard::gearOf(s(), 2, c.allowance2), std::fabs(s().aUsed) + c.aChange);
         EXPECT_NEAR(circumferentialBacklash(s(), c.allowance1, c.allowance2, c.aChange), b.jt, kAgreement);
         jtMin = std::min(jtMin, b.jt), jtMax = std::max(jtMax, b.jt);
         jnMin = std::min(jnMin, b.jn), jnMax = std::max(jnMax, b.jn);
